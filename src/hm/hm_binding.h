@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/context.h"
+#include "core/context.h"
 
 namespace cfgxlate {
 
