@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "util/text_buffer.h"
+
 namespace cfgxlate {
 
 class BytePacker {
@@ -11,10 +13,10 @@ class BytePacker {
   // Appends one value (written as a signed byte). A new line is begun only
   // when the next value arrives, so text appended between two values stands
   // right behind the last value of a full line.
-  void Add(std::string& out, int value);
+  void Add(TextBuffer& out, int value);
   // Pads a line holding fewer than four values with zeros and ends it; an
   // empty array writes only the line end.
-  void Finish(std::string& out);
+  void Finish(TextBuffer& out);
 
  private:
   int column_ = 0;  // values on the current line; 0 before the first
