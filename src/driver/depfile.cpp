@@ -2,18 +2,11 @@
 
 #include "core/diagnostics.h"
 #include "gen/integrate/integrate_file.h"
+#include "util/paths.h"
 
 namespace cfgxlate {
 
 namespace {
-
-// Relative names are taken from the working directory, but make and ninja
-// read a depfile from wherever they run.
-std::string Absolute(const std::string& cwd, const std::string& name) {
-  if (!name.empty() && name[0] == '/') return name;
-  if (cwd.empty() || cwd.back() == '/') return cwd + name;
-  return cwd + "/" + name;
-}
 
 // A path as make reads it: blank, '#' and '$' escaped.
 std::string Escaped(const std::string& path) {
@@ -29,11 +22,15 @@ std::string Escaped(const std::string& path) {
 }  // namespace
 
 std::string DepFileText(TranslationContext& ctx) {
+  // Relative names are taken from the working directory, but make and ninja
+  // read a depfile from wherever they run.
   const std::string cwd = ctx.fs.CurrentDirectory();
-  std::string text = Escaped(Absolute(cwd, IntegrateFilePath(ctx.settings))) + ":";
-  for (const std::string& name : ctx.reader.OpenedFiles) text += " \\\n " + Escaped(Absolute(cwd, name));
+  const PathStyle style = ctx.fs.Style();
+  auto absolute = [&](const std::string& name) { return Escaped(AbsolutePath(style, cwd, name)); };
+  std::string text = absolute(IntegrateFilePath(ctx.settings)) + ":";
+  for (const std::string& name : ctx.reader.OpenedFiles) text += " \\\n " + absolute(name);
   text += "\n";
-  for (const std::string& name : ctx.reader.OpenedFiles) text += "\n" + Escaped(Absolute(cwd, name)) + ":\n";
+  for (const std::string& name : ctx.reader.OpenedFiles) text += "\n" + absolute(name) + ":\n";
   return text;
 }
 

@@ -15,8 +15,12 @@ class Console {
   virtual void FlushOut() = 0;
 };
 
+// The process's standard output and standard error, written as bytes with
+// no line-end translation (the constructor is in console_posix.cpp or
+// console_win32.cpp, as the build picks).
 class StdConsole : public Console {
  public:
+  StdConsole();
   void Out(std::string_view text) override;
   void Err(std::string_view text) override;
   void FlushOut() override;

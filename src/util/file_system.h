@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/paths.h"
+
 namespace cfgxlate {
 
 // An input file, read in blocks that the reader scans in memory.
@@ -80,13 +82,16 @@ class FileSystem {
   virtual void RemoveFile(const std::string& path) = 0;
   // The working directory, against which relative names are taken.
   virtual std::string CurrentDirectory() = 0;
+  // How the host writes absolute names (for the dependency file).
+  virtual PathStyle Style() const = 0;
 
   // Writes a whole file through OpenForWriting; false when it cannot be
   // written.
   bool WriteFile(const std::string& path, const std::string& contents);
 };
 
-// The host's files.
+// The host's files (file_system_posix.cpp or file_system_win32.cpp, as the
+// build picks).
 class RealFileSystem : public FileSystem {
  public:
   // Input files held open at once; a configuration that nests includes
@@ -97,6 +102,7 @@ class RealFileSystem : public FileSystem {
   std::unique_ptr<OutputFile> OpenForWriting(const std::string& path) override;
   void RemoveFile(const std::string& path) override;
   std::string CurrentDirectory() override;
+  PathStyle Style() const override;
 
  private:
   int open_inputs_ = 0;
@@ -115,6 +121,7 @@ class MemoryFileSystem : public FileSystem {
   // Paths being written and not yet committed.
   std::set<std::string> in_progress;
   std::string current_directory = "/work";
+  PathStyle style = PathStyle::kPosix;
   // Bytes an input file hands out at a time; 0 for the whole file at once.
   // Tests cut inputs into small blocks to reach every block boundary.
   size_t input_block_size = 0;
@@ -123,6 +130,7 @@ class MemoryFileSystem : public FileSystem {
   std::unique_ptr<OutputFile> OpenForWriting(const std::string& path) override;
   void RemoveFile(const std::string& path) override;
   std::string CurrentDirectory() override { return current_directory; }
+  PathStyle Style() const override { return style; }
 
  private:
   int open_inputs_ = 0;

@@ -84,4 +84,44 @@ std::string JoinOutputPath(const std::string& directory, const std::string& file
   return result;
 }
 
+namespace {
+
+std::string Appended(std::string directory, const std::string& name) {
+  if (directory.empty() || directory.back() == '/') return directory + name;
+  return directory + "/" + name;
+}
+
+// Forward slashes and an upper-case drive letter.
+std::string WindowsForm(std::string path) {
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  if (HasDriveLetter(path)) path[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
+  return path;
+}
+
+}  // namespace
+
+std::string AbsolutePath(PathStyle style, const std::string& cwd, const std::string& name) {
+  if (style == PathStyle::kPosix) {
+    if (!name.empty() && name[0] == '/') return name;
+    return Appended(cwd, name);
+  }
+  const std::string directory = WindowsForm(cwd);
+  const std::string path = WindowsForm(name);
+  if (HasDriveLetter(path)) {
+    if (path.size() > 2 && path[2] == '/') return path;
+    // Relative to that drive's working directory, known only for the
+    // current drive; on another drive its root is the best guess.
+    if (HasDriveLetter(directory) && directory[0] == path[0]) return Appended(directory, path.substr(2));
+    return path.substr(0, 2) + "/" + path.substr(2);
+  }
+  if (!path.empty() && path[0] == '/') {
+    // "//server/share/..." is complete; "/x" lies on the current drive.
+    if (path.size() > 1 && path[1] == '/') return path;
+    return HasDriveLetter(directory) ? directory.substr(0, 2) + path : path;
+  }
+  return Appended(directory, path);
+}
+
 }  // namespace cfgxlate

@@ -20,4 +20,14 @@ std::string DeriveIntegrateFileName(const std::string& xml_file_name);
 // paths.cpp for the normalisation).
 std::string JoinOutputPath(const std::string& directory, const std::string& file_name);
 
+// How a host writes absolute names.
+enum class PathStyle { kPosix, kWindows };
+
+// `name` as an absolute path, taken against the working directory `cwd`.
+// POSIX: a name starting with "/" stays, others follow cwd and a "/".
+// Windows: "\" becomes "/" and the drive letter is upper case
+// (C:/work/module.xml), the form make, ninja and CMake all read there; a
+// name starting with "/" is taken on the drive of cwd.
+std::string AbsolutePath(PathStyle style, const std::string& cwd, const std::string& name);
+
 }  // namespace cfgxlate

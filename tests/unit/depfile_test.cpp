@@ -44,6 +44,30 @@ TEST(DepFile, RuleWithEveryFileOpenedOnceAbsoluteAndEscaped) {
             "\n/abs/$$sched.xml:\n");
 }
 
+TEST(DepFile, WindowsNamesStartWithTheDriveLetterAndUseSlashes) {
+  MemoryFileSystem fs;
+  fs.style = PathStyle::kWindows;
+  fs.current_directory = "c:\\Users\\me\\img";
+  fs.files["cfg\\main.xml"] =
+      "<?xml version=\"1.0\"?>\n"
+      "<ARINC_653_Module ModuleName=\"M\">\n"
+      "<Include FileName=\"my parts#1.xml\"/>\n"
+      "<Include FileName=\"\\abs\\$sched.xml\"/>\n"
+      "</ARINC_653_Module>\n";
+  fs.files["my parts#1.xml"] = kPartitions;
+  fs.files["\\abs\\$sched.xml"] = kSchedule;
+  RunResult run = RunCommand(fs, {"-q0", "-m", "-outputdir", "d:\\gen", "--depfile=gen\\main.d", "cfg\\main.xml"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(fs.files["gen\\main.d"],
+            "D:/gen/main.int: \\\n"
+            " C:/Users/me/img/cfg/main.xml \\\n"
+            " C:/Users/me/img/my\\ parts\\#1.xml \\\n"
+            " C:/abs/$$sched.xml\n"
+            "\nC:/Users/me/img/cfg/main.xml:\n"
+            "\nC:/Users/me/img/my\\ parts\\#1.xml:\n"
+            "\nC:/abs/$$sched.xml:\n");
+}
+
 TEST(DepFile, OnlyASuccessfulRunWritesIt) {
   MemoryFileSystem fs;
   fs.files["main.xml"] = kMain;

@@ -35,6 +35,27 @@ TEST(OutputPath, JoinsAndNormalisesRelativeNames) {
   EXPECT_EQ(JoinOutputPath("", "sub\\.\\x.s"), "sub\\.\\x.s");
 }
 
+// What the dependency file names: the host's absolute form of each name.
+TEST(AbsolutePath, PosixKeepsTheBytesWindowsTakesDriveLetterAndSlashes) {
+  EXPECT_EQ(AbsolutePath(PathStyle::kPosix, "/home/me", "cfg/m.xml"), "/home/me/cfg/m.xml");
+  EXPECT_EQ(AbsolutePath(PathStyle::kPosix, "/", "m.xml"), "/m.xml");
+  EXPECT_EQ(AbsolutePath(PathStyle::kPosix, "/home/me", "/abs/m.xml"), "/abs/m.xml");
+  // On POSIX hosts "\" and ":" are ordinary characters of a name.
+  EXPECT_EQ(AbsolutePath(PathStyle::kPosix, "/home/me", "cfg\\m.xml"), "/home/me/cfg\\m.xml");
+  EXPECT_EQ(AbsolutePath(PathStyle::kPosix, "/home/me", "c:m.xml"), "/home/me/c:m.xml");
+
+  const std::string cwd = "c:\\work\\img";
+  EXPECT_EQ(AbsolutePath(PathStyle::kWindows, cwd, "cfg\\module.xml"), "C:/work/img/cfg/module.xml");
+  EXPECT_EQ(AbsolutePath(PathStyle::kWindows, cwd, "cfg/module.xml"), "C:/work/img/cfg/module.xml");
+  EXPECT_EQ(AbsolutePath(PathStyle::kWindows, "C:\\", "module.xml"), "C:/module.xml");
+  EXPECT_EQ(AbsolutePath(PathStyle::kWindows, cwd, "d:\\abs\\m.xml"), "D:/abs/m.xml");
+  // The root of the current drive, a share, and drive-relative names.
+  EXPECT_EQ(AbsolutePath(PathStyle::kWindows, cwd, "\\abs\\m.xml"), "C:/abs/m.xml");
+  EXPECT_EQ(AbsolutePath(PathStyle::kWindows, cwd, "\\\\server\\share\\m.xml"), "//server/share/m.xml");
+  EXPECT_EQ(AbsolutePath(PathStyle::kWindows, cwd, "C:m.xml"), "C:/work/img/m.xml");
+  EXPECT_EQ(AbsolutePath(PathStyle::kWindows, cwd, "e:m.xml"), "E:/m.xml");
+}
+
 TEST(ProgramName, IsTheBaseNameWithoutExe) {
   EXPECT_EQ(ProgramName("cfgxlate"), "cfgxlate");
   EXPECT_EQ(ProgramName("/opt/tools/cfgxlate.exe"), "cfgxlate");

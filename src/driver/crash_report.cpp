@@ -1,18 +1,16 @@
-#include "driver/crash_handler.h"
-
-#include <signal.h>
-#include <unistd.h>
+#include "driver/crash_report.h"
 
 #include <cstring>
+
+#include "driver/crash_handler.h"
 
 namespace cfgxlate {
 
 namespace {
 
-// A signal handler can reach nothing else: these are the process's only
-// mutable globals, written before any signal can use them.
+// A signal handler can reach nothing else: this is the process's only
+// mutable global, written before any signal can use it.
 const TranslationContext* volatile watched_context = nullptr;
-char alternate_stack[64 * 1024];
 
 struct LineBuilder {
   char text[TagBufferSize + 256];
@@ -35,7 +33,7 @@ struct LineBuilder {
     }
   }
   void Emit(const char* program) {
-    // Rebuild with the prefix in front; write() is async-signal-safe.
+    // Rebuild with the prefix in front, written without allocating.
     char line[sizeof(text) + 64];
     size_t n = 0;
     auto put = [&](const char* s, size_t len) {
@@ -45,13 +43,14 @@ struct LineBuilder {
     put(": error: ", 9);
     put(text, length);
     if (n == 0 || line[n - 1] != '\n') line[n++] = '\n';
-    ssize_t ignored = write(STDERR_FILENO, line, n);
-    (void)ignored;
+    WriteErrorBytes(line, n);
     length = 0;
   }
 };
 
-void InternalErrorHandler(int) {
+}  // namespace
+
+void ReportInternalError() {
   const TranslationContext* ctx = watched_context;
   const char* program = ctx != nullptr ? ctx->report.ProgramName.c_str() : "cfgxlate";
   int32_t line_number = ctx != nullptr ? ctx->reader.LineNumber : 1;
@@ -72,26 +71,10 @@ void InternalErrorHandler(int) {
     // No temporary of an unfinished output may stay behind.
     for (const OutputFile* output : ctx->OpenOutputs) {
       const char* temporary = output != nullptr ? output->TemporaryPath() : nullptr;
-      if (temporary != nullptr) unlink(temporary);
+      if (temporary != nullptr) RemoveFileAtOnce(temporary);
     }
-    if (!ctx->IntegrateFileInProgress.empty()) unlink(ctx->IntegrateFileInProgress.c_str());
+    if (!ctx->IntegrateFileInProgress.empty()) RemoveFileAtOnce(ctx->IntegrateFileInProgress.c_str());
   }
-  _exit(1);
-}
-
-}  // namespace
-
-void InstallCrashHandler() {
-  stack_t stack{};
-  stack.ss_sp = alternate_stack;
-  stack.ss_size = sizeof(alternate_stack);
-  sigaltstack(&stack, nullptr);
-  struct sigaction action {};
-  action.sa_handler = InternalErrorHandler;
-  action.sa_flags = SA_ONSTACK;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGSEGV, &action, nullptr);
 }
 
 void WatchContextForCrash(const TranslationContext* ctx) { watched_context = ctx; }
