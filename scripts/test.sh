@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Builds the translator and runs every test twice: in a plain build, and in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# build with AddressSanitizer and UndefinedBehaviorSanitizer. Then
+# cross-builds the Windows command and runs the end-to-end tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # What the tests need: GoogleTest; xmllint and rsvg-convert for the schedule
-# picture; ninja and make for the build-system test; groff for the manual.
+# picture; ninja and make for the build-system test; groff for the manual
+# (with its HTML device for the Windows package); MinGW-w64, Wine and unzip
+# for the Windows command.
 packages=()
 ls /usr/lib/*/cmake/GTest/GTestConfig.cmake /usr/lib/cmake/GTest/GTestConfig.cmake >/dev/null 2>&1 ||
   packages+=(libgtest-dev)
@@ -13,9 +16,12 @@ command -v xmllint >/dev/null || packages+=(libxml2-utils)
 command -v rsvg-convert >/dev/null || packages+=(librsvg2-bin)
 command -v ninja >/dev/null || packages+=(ninja-build)
 command -v make >/dev/null || packages+=(make)
-command -v groff >/dev/null || packages+=(groff-base)
+groff -Thtml < /dev/null > /dev/null 2>&1 || packages+=(groff)
+command -v x86_64-w64-mingw32-g++ >/dev/null || packages+=(g++-mingw-w64-x86-64)
+command -v wine >/dev/null || command -v wine64 >/dev/null || packages+=(wine wine64)
+command -v unzip >/dev/null || packages+=(unzip)
 if [ ${#packages[@]} -gt 0 ]; then
-  apt-get update && apt-get install -y "${packages[@]}"
+  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y "${packages[@]}"
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -28,3 +34,10 @@ build() {  # directory, extra cmake arguments...
 }
 build build
 build build-sanitize -DCFGXLATE_SANITIZE=ON
+
+# The Windows command: the same expected files, under Wine; the package.
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCFGXLATE_TESTS=OFF
+cmake --build build-windows -j "$jobs" --target cfgxlate cfgxlate_manual_html
+bash tests/windows/run_under_wine.sh build-windows "$jobs"
+(cd build-windows && cpack > /dev/null)
+bash tests/windows/package_test.sh build-windows
