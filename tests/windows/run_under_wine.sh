@@ -21,6 +21,9 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   "$WINE" wineboot --init > /dev/null 2>&1
   wineserver --wait 2> /dev/null
 fi
+# One Wine server for all the runs, rather than one starting and stopping
+# between them; ended with the tests.
+wineserver --persistent 2> /dev/null
 
 # The command as the shared test scripts call it.
 wrapper=$build/cfgxlate-wine
@@ -29,7 +32,7 @@ chmod +x "$wrapper"
 
 failed=0
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+trap 'rm -f "$log"; wineserver --kill 2> /dev/null' EXIT
 # Several at a time: each run spends most of its time starting Wine.
 printf '%s\0' "$tests"/golden/*/ |
   xargs -0 -P "$jobs" -I{} sh -c 'out=$(bash "$1" "$2" "$3" 2>&1) || printf "FAIL: golden case %s\n%s\n" "$3" "$out"' \
