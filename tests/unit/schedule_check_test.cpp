@@ -3,11 +3,16 @@
 // the golden cases; expected values here are worked out by hand.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "run_helpers.h"
+#include "schedule_check/schedule_rules.h"
 #include "schedules/exact_times.h"
 
 namespace cfgxlate::test {
@@ -118,6 +123,39 @@ TEST(ScheduleCheck, ErrorFormWritesNothingAndOtherValuesAreRefused) {
     RunResult refused = RunXml(kMarked, {"-q0", "-m", option});
     EXPECT_EQ(refused.status, 1) << option;
     EXPECT_NE(refused.err.find("\nusage: cfgxlate [options] xml_file [-o int_file]\n"), std::string::npos) << option;
+  }
+}
+
+// A document's text with the manual page's escapes gone and every run of
+// blanks and line ends as one blank.
+std::string DocumentText(const std::string& relative_path) {
+  std::ifstream in(std::string(CFGXLATE_SOURCE_DIR) + "/" + relative_path);
+  std::stringstream raw;
+  raw << in.rdbuf();
+  std::string text;
+  for (char c : raw.str()) {
+    if (c == '\\') continue;
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      if (!text.empty() && text.back() != ' ') text += ' ';
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+TEST(ScheduleCheck, RuleTableIsWhatTheManualAndReadmeSay) {
+  const std::string manual = DocumentText("doc/cfgxlate.1");
+  const std::string readme = DocumentText("README.md");
+  ASSERT_FALSE(manual.empty());
+  std::set<std::string> ids;
+  for (size_t i = 0; i < kScheduleRuleCount; ++i) {
+    const ScheduleRuleInfo& info = ScheduleRules()[i];
+    EXPECT_EQ(static_cast<size_t>(info.rule), i) << info.id;
+    EXPECT_TRUE(ids.insert(info.id).second) << info.id;
+    EXPECT_NE(manual.find(std::string("B ") + info.id + " " + info.description + " " + info.help), std::string::npos)
+        << info.id;
+    EXPECT_NE(readme.find(std::string("`") + info.id + "`"), std::string::npos) << info.id;
   }
 }
 
