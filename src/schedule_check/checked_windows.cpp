@@ -45,7 +45,7 @@ CheckedSchedule CheckPart(TranslationContext& ctx, const Index& index, const Mod
                           const ModuleScheduleRecord& record) {
   CheckedSchedule part;
   part.record = &record;
-  part.frame_known = ExactSecondsToNanoseconds(record.MajorFrameSeconds, &part.frame) && part.frame > 0;
+  part.frame_known = ExactSecondsToNanoseconds(record.MajorFrameSeconds, &part.frame);
   const uint64_t key = KeyOf(schedule.ScheduleIdentifier, &record == &schedule ? 0 : record.ScheduleIdentifier);
   const auto found = index.windows.find(key);
   if (found != index.windows.end()) {

@@ -18,7 +18,8 @@ bool ReadPeriod(const CheckedModuleSchedule& module, const PartitionRecord& part
   for (const CheckedSchedule& part : module.parts) {
     const PartitionScheduleEntry* entry = EntryOf(*part.record, partition);
     if (entry == nullptr || !entry->FirstSpot.Given()) continue;
-    if (!part.frame_known) return false;
+    // A frame of 0 has no periods (its windows are all outside it).
+    if (!part.frame_known || part.frame == 0) return false;
     if (frame_seen && periods.frame != static_cast<uint64_t>(part.frame)) return false;
     periods.frame = static_cast<uint64_t>(part.frame);
     frame_seen = true;
