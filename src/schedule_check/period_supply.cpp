@@ -33,8 +33,9 @@ std::vector<Interval> CoveredTime(const PartitionPeriods& p) {
   };
   for (const CheckedWindow* w : p.own) add(w);
   for (const CheckedWindow* w : p.shared) add(w);
-  std::sort(pieces.begin(), pieces.end(),
-            [](const Interval& a, const Interval& b) { return a.begin != b.begin ? a.begin < b.begin : a.end < b.end; });
+  std::sort(pieces.begin(), pieces.end(), [](const Interval& a, const Interval& b) {
+    return a.begin != b.begin ? a.begin < b.begin : a.end < b.end;
+  });
   std::vector<Interval> merged;
   for (const Interval& piece : pieces) {
     if (!merged.empty() && piece.begin <= merged.back().end) {
@@ -69,10 +70,10 @@ void CheckPeriodSupply(const PartitionPeriods& p, ScheduleFindings& findings) {
     }
     if (supply < needed) {
       const uint64_t start = (p.grid_start + begin) % p.frame;
-      const std::string text =
-          PartitionNameOf(*p.partition) + " gets " + ExactMilliseconds(supply) + Format(" ms in its period %llu", static_cast<unsigned long long>(k)) +
-          " (from " + ExactMilliseconds(start) + " ms to " + ExactMilliseconds(start + p.period) +
-          " ms), less than its duration of " + ExactMilliseconds(needed) + " ms";
+      const std::string text = PartitionNameOf(*p.partition) + " gets " + ExactMilliseconds(supply) +
+                               Format(" ms in its period %llu", static_cast<unsigned long long>(k)) + " (from " +
+                               ExactMilliseconds(start) + " ms to " + ExactMilliseconds(start + p.period) +
+                               " ms), less than its duration of " + ExactMilliseconds(needed) + " ms";
       findings.push_back({ScheduleRule::PeriodSupply, p.first_spot, text, {nullptr, nullptr}});
       return;
     }

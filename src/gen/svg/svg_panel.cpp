@@ -80,7 +80,8 @@ void WriteBar(PanelWriter& w, const PictureLane& lane, const PictureBar& bar, do
                   static_cast<long long>(bar.duration_ns));
   if (!bar.findings.empty()) w.out += " data-findings=\"" + bar.findings + "\"";
   w.out += " x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(bar_top) + "\" width=\"" + Coordinate(width) +
-           "\" height=\"" + Coordinate(kBarHeight) + "\" fill=\"" + FillOf(look) + "\" " + (bar.findings.empty() ? OutlineOf(look) : FindingOutline()) + "/>";
+           "\" height=\"" + Coordinate(kBarHeight) + "\" fill=\"" + FillOf(look) + "\" " +
+           (bar.findings.empty() ? OutlineOf(look) : FindingOutline()) + "/>";
   for (const std::string& label : bar.labels) {
     if (TextWidth(label, kBarFontSize) + 6 <= width) {
       w.out += Text(x + width / 2, bar_top + kBarHeight / 2 + kBarFontSize * 0.36, kBarFontSize, "middle",
