@@ -63,6 +63,7 @@ inline const std::vector<SwitchGroup>& SwitchGroups() {
       {{"", "--diagnostics=gnu", "--diagnostics=classic"}},
       {{"", "--schedule-svg=x.svg"}},
       {{"", "--depfile=x.d"}},
+      {{"", "--check-schedule", "--check-schedule=error"}},
   };
   return groups;
 }

@@ -14,6 +14,7 @@ LAYERS=(
   "reader"
   "partitions hm schedules channels"
   "module"
+  "schedule_check"
   "gen"
   "driver"
 )

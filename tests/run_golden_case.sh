@@ -4,6 +4,9 @@
 # blanks), and compares the exit status with <case>/status, standard error
 # with <case>/stderr (empty when absent), standard output with <case>/stdout
 # (empty when absent), and the files the run left behind with <case>/expected.
+# A case with <case>/plain_args instead compares the files left behind with
+# those of a second run, in a fresh copy, with those arguments: for options
+# that must not change any output.
 set -u
 bin=$1
 case_dir=$2
@@ -33,6 +36,18 @@ compare "$( [ -f "$case_dir/stdout" ] && echo "$case_dir/stdout" || echo "$empty
 
 # Every output file, and no other, must match.
 (cd "$work/run" && find . -type f | sort) | comm -13 "$work/inputs" - > "$work/produced"
+if [ -f "$case_dir/plain_args" ]; then
+  mkdir "$work/plain"
+  cp -R "$case_dir/input/." "$work/plain/"
+  read -r -a plain_args < "$case_dir/plain_args"
+  (cd "$work/plain" && "$bin" "${plain_args[@]}" > /dev/null 2>&1)
+  (cd "$work/plain" && find . -type f | sort) | comm -13 "$work/inputs" - > "$work/wanted"
+  compare "$work/wanted" "$work/produced" "set of output files"
+  while IFS= read -r f; do
+    [ -f "$work/run/$f" ] && compare "$work/plain/$f" "$work/run/$f" "output file $f"
+  done < "$work/wanted"
+  exit $failed
+fi
 if [ -d "$case_dir/expected" ]; then
   (cd "$case_dir/expected" && find . -type f | sort) > "$work/wanted"
 else

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "util/file_system.h"
@@ -37,7 +37,9 @@ struct ReaderState {
   // Every file opened for reading (the XML file, then includes), each once,
   // in the order first opened: what the outputs depend on.
   std::vector<std::string> OpenedFiles;
-  std::unordered_set<std::string> OpenedFileSet;
+  std::unordered_map<std::string, int32_t> OpenedFileIndex;
+  int32_t FileIndex = -1;  // of the file being read, in OpenedFiles
+  int64_t SpotsTaken = 0;  // source spots recorded so far, in reading order
 };
 
 }  // namespace cfgxlate

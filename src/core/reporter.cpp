@@ -12,11 +12,16 @@ bool GnuLayout(const Reporter& report) {
   return report.Layout == DiagnosticsLayout::Gnu && !report.FileName.empty();
 }
 
-std::string GnuLine(const Reporter& report, const char* severity, std::string_view text) {
-  std::string line = Format("%s:%d: %s: ", report.FileName.c_str(), report.LineNumber, severity);
+std::string GnuLineAt(const std::string& file_name, int32_t line_number, const char* severity,
+                      std::string_view text) {
+  std::string line = Format("%s:%d: %s: ", file_name.c_str(), line_number, severity);
   line += text;
   if (text.empty() || text.back() != '\n') line += '\n';
   return line;
+}
+
+std::string GnuLine(const Reporter& report, const char* severity, std::string_view text) {
+  return GnuLineAt(report.FileName, report.LineNumber, severity, text);
 }
 
 std::string FirstLine(const Reporter& report, const char* severity, const std::string& message) {
@@ -72,6 +77,23 @@ void AttributeError(Reporter& report, std::string_view message, const char* tag_
 
 void AttributeWarning(Reporter& report, std::string_view message, const char* tag_line, const char* attribute) {
   EmitMessageLines(report, AttributeLines(report, "warning", message, tag_line, attribute));
+}
+
+void ReportAtLine(Reporter& report, bool error, const std::string& file_name, int32_t line,
+                  std::string_view message, const char* detail, const char* rule_id) {
+  // The rule is not part of the text; logs that sort messages by rule read
+  // it from here.
+  (void)rule_id;
+  const char* severity = error ? "error" : "warning";
+  std::string lines;
+  if (report.Layout == DiagnosticsLayout::Gnu && !file_name.empty()) {
+    lines = GnuLineAt(file_name, line, severity, message);
+    if (detail != nullptr) lines += GnuLineAt(file_name, line, "note", detail);
+  } else {
+    lines = MessageLine(report, severity, Format("Line %d - ", line) + std::string(message));
+    if (detail != nullptr) lines += MessageLine(report, severity, detail);
+  }
+  EmitMessageLines(report, lines);
 }
 
 }  // namespace cfgxlate

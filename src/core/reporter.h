@@ -67,4 +67,12 @@ void Warning(Reporter& report, std::string_view message, const char* detail1 = n
                                  const char* attribute);
 void AttributeWarning(Reporter& report, std::string_view message, const char* tag_line, const char* attribute);
 
+// A message about a tag read earlier, at an explicit file and line, laid out
+// as FatalError's and Warning's; the detail (the tag line) follows on a line
+// of its own. It is printed at once, errors included (the caller decides
+// when the run ends), and -w does not silence it. `rule_id` names the check
+// that found it, for machine-readable logs; null for documented messages.
+void ReportAtLine(Reporter& report, bool error, const std::string& file_name, int32_t line,
+                  std::string_view message, const char* detail, const char* rule_id);
+
 }  // namespace cfgxlate

@@ -117,6 +117,17 @@ bool DecodeLongOption(ModuleSettings& s, int argc, const char* const* argv, int*
     s.ScheduleSvgFileName = value;
     return true;
   }
+  if (name == "check-schedule") {
+    // The value is optional, so it is never taken from the next argument.
+    if (!has_value || value == "warn") {
+      s.CheckSchedule = ScheduleCheckMode::Warn;
+    } else if (value == "error") {
+      s.CheckSchedule = ScheduleCheckMode::Error;
+    } else {
+      return false;
+    }
+    return true;
+  }
   if (name == "diagnostics") {
     if (!take_value()) return false;
     if (value == "classic") {

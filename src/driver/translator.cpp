@@ -9,6 +9,7 @@
 #include "gen/side/shadow_table.h"
 #include "gen/svg/schedule_svg.h"
 #include "module/module_element.h"
+#include "schedule_check/schedule_check.h"
 #include "util/paths.h"
 
 namespace cfgxlate {
@@ -18,12 +19,14 @@ namespace {
 void RunPhases(TranslationContext& ctx) {
   DeriveSettings(ctx);
   ReadConfiguration(ctx);
+  ScheduleFindings findings;
+  if (ctx.settings.CheckSchedule != ScheduleCheckMode::Off) findings = RunScheduleCheck(ctx);
   GenerateObjectTables(ctx);
   WriteIntegrateFile(ctx);
   if (ctx.model.partitions.ShadowTableWanted != 0) WriteShadowTable(ctx);
   if (ctx.model.partitions.ClientTableWanted != 0) WriteClientTable(ctx);
   // Last, so that a failed run never leaves a picture behind.
-  if (!ctx.settings.ScheduleSvgFileName.empty()) WriteScheduleSvg(ctx);
+  if (!ctx.settings.ScheduleSvgFileName.empty()) WriteScheduleSvg(ctx, findings);
   // Last: only a run that wrote everything leaves a dependency file.
   if (!ctx.settings.DepFileName.empty()) WriteDepFile(ctx);
 }

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "model/optional_text.h"
+#include "model/source_spot.h"
 
 namespace cfgxlate {
 
@@ -213,6 +214,7 @@ struct PartitionRecord {
   std::string HeaderFileName;
   bool HeaderFileNameGiven = false;
   int32_t DefinitionLine = 0;
+  SourceSpot Spot;  // the Partition line
   int32_t StartInitial = 0;
   int32_t SetTaskLockPriority = -1;
   int32_t InitialProcessLength = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/partitions.h"
+#include "model/source_spot.h"
 
 namespace cfgxlate {
 
@@ -41,6 +42,11 @@ struct PartitionScheduleEntry {
   int32_t LockQuantum = 0;  // -1: Infinity
   int32_t LockQuantumGiven = 0;
   int32_t LockSlicing = -1;  // -1 not given, 0 false, 1 true
+  // The partition's first Partition_Schedule in this record, with its period
+  // and duration in exact nanoseconds (-1 when the text is not a time).
+  SourceSpot FirstSpot;
+  int64_t ExactPeriodNs = -1;
+  int64_t ExactDurationNs = -1;
 };
 
 struct WindowUserDataItem {
@@ -62,6 +68,7 @@ struct WindowRecord {
   std::vector<WindowUserDataItem> UserData;
   std::string Core;  // NULLPartition windows with multiple-core support only
   bool CoreGiven = false;
+  SourceSpot Spot;
 };
 
 struct RestartWindowRecord {
@@ -100,6 +107,7 @@ struct ModuleScheduleRecord {
   std::deque<RestartScheduleRecord> RestartSchedules;
   std::list<ModuleScheduleRecord> SubSchedules;  // document order
   ModuleScheduleRecord* Parent = nullptr;
+  SourceSpot Spot;  // the Module_Schedule or Module_Sub_Schedule line
   // Module schedule only, while reading: indexed by PartitionIndex (0 kernel).
   std::vector<SubScheduleCoreText> LogicalCoreTexts;
 };

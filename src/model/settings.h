@@ -13,6 +13,10 @@ enum class VerboseStream { None, StandardOutput, StandardError };
 // How messages that carry an input line are laid out (--diagnostics).
 enum class DiagnosticsLayout { Classic, Gnu };
 
+// --check-schedule: off, findings as warnings, or findings as errors that
+// end the run before any output is written.
+enum class ScheduleCheckMode { Off, Warn, Error };
+
 // One per-core lock priority text of a CoreAGLockPriorityTable.
 struct CoreAGLockPriorityEntry {
   std::string Text;
@@ -61,6 +65,7 @@ struct ModuleSettings {
   std::string DepFileName;  // empty: no depfile
   std::string ScheduleSvgFileName;  // empty: no picture
   DiagnosticsLayout Diagnostics = DiagnosticsLayout::Classic;
+  ScheduleCheckMode CheckSchedule = ScheduleCheckMode::Off;
 
   // Module element.
   std::string ModuleName;  // as written; empty when not given

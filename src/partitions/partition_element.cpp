@@ -13,6 +13,7 @@
 #include "partitions/partition_objects.h"
 #include "partitions/ports.h"
 #include "reader/attributes.h"
+#include "reader/source_spots.h"
 #include "reader/tag_reader.h"
 #include "util/numbers.h"
 #include "util/text.h"
@@ -57,6 +58,7 @@ PartitionRecord& CreatePartition(TranslationContext& ctx, const char* tag_line) 
   partition.PartitionIndex = model.PartitionCount;
   model.PartitionCount = AddWrapping(model.PartitionCount, 1);
   partition.DefinitionLine = ctx.reader.LineNumber;
+  partition.Spot = SpotOfTag(ctx, tag_line);
   partition.ErrorProcessObject = AddWrapping(settings.VirtualStartObject, -5);
   partition.ErrorProcessLength = settings.PageSize;
   partition.LogicalCores = settings.LogicalCoreMapping;

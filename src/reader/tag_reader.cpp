@@ -100,8 +100,11 @@ bool HandOut(TranslationContext& ctx, const char* tag, TagLine& tag_line) {
   return true;
 }
 
+// Makes `name` the file being read; each name is listed once.
 void RecordOpenedFile(ReaderState& r, const std::string& name) {
-  if (r.OpenedFileSet.insert(name).second) r.OpenedFiles.push_back(name);
+  const auto inserted = r.OpenedFileIndex.emplace(name, static_cast<int32_t>(r.OpenedFiles.size()));
+  if (inserted.second) r.OpenedFiles.push_back(name);
+  r.FileIndex = inserted.first->second;
 }
 
 }  // namespace
@@ -192,6 +195,7 @@ bool CloseInclude(TranslationContext& ctx) {
   IncludeFrame& frame = r.IncludeStack.back();
   r.File = std::move(frame.File);
   r.FileName = std::move(frame.FileName);
+  r.FileIndex = r.OpenedFileIndex[r.FileName];
   r.LineNumber = frame.LineNumber;
   r.InIncludedPartitions = frame.InIncludedPartitions;
   r.InIncludedXML = frame.InIncludedXML;

@@ -5,6 +5,7 @@
 
 #include "core/diagnostics.h"
 #include "reader/attributes.h"
+#include "reader/source_spots.h"
 #include "reader/tag_reader.h"
 #include "schedules/partition_schedule.h"
 #include "util/text.h"
@@ -40,6 +41,7 @@ void CreatePartitionEntries(TranslationContext& ctx, ModuleScheduleRecord& sched
 // Reads the Module_Schedule line and enters the record in the module list.
 ModuleScheduleRecord& CreateModuleSchedule(TranslationContext& ctx, const char* tag_line) {
   ModuleScheduleRecord record;
+  record.Spot = SpotOfTag(ctx, tag_line);
   const bool multi_core = ctx.settings.MultiCore != 0;
   if (!multi_core) CreatePartitionEntries(ctx, record);
 
@@ -99,6 +101,7 @@ ModuleScheduleRecord& OpenSubSchedule(TranslationContext& ctx, const char* tag_l
                                       std::unordered_set<int32_t>& sub_identifiers) {
   ModuleScheduleRecord& sub = parent.SubSchedules.emplace_back();
   sub.Parent = &parent;
+  sub.Spot = SpotOfTag(ctx, tag_line);
   CreatePartitionEntries(ctx, sub);
 
   const char* value = FindAttribute(ctx.report, tag_line, "SubScheduleIdentifier");

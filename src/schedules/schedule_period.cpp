@@ -6,6 +6,8 @@
 
 #include "core/diagnostics.h"
 #include "reader/attributes.h"
+#include "reader/source_spots.h"
+#include "schedules/exact_times.h"
 #include "schedules/schedule_times.h"
 
 namespace cfgxlate {
@@ -68,8 +70,10 @@ const char* MismatchMessage(const TimeAttributes& time, const PartitionScheduleS
                           "specifies different PeriodDurationSeconds values:";
 }
 
-// Reads one time; returns its seconds (0.0 for the NULLPartition).
-double ReadTime(TranslationContext& ctx, PartitionScheduleScope& scope, const TimeAttributes& time) {
+// Reads one time; returns its seconds (0.0 for the NULLPartition) and sets
+// `exact` to its exact nanoseconds, or -1 when the text is not a time.
+double ReadTime(TranslationContext& ctx, PartitionScheduleScope& scope, const TimeAttributes& time, int64_t* exact) {
+  *exact = -1;
   const char* tag_line = scope.tag_line;
   double seconds = 0.0;
   int64_t nanoseconds = 0;
@@ -81,6 +85,7 @@ double ReadTime(TranslationContext& ctx, PartitionScheduleScope& scope, const Ti
     if (nanoseconds == 0) FatalError(ctx, time.invalid_zero, tag_line);
     seconds = NanosecondsToSeconds(nanoseconds);
     by_nanoseconds = true;
+    if (nanoseconds > 0) *exact = nanoseconds;
     // The generators convert the seconds back; refuse what would not fit.
     int64_t unused;
     if (!SecondsToNanoseconds(seconds, &unused)) FatalError(ctx, time.nanoseconds_out_of_range, tag_line);
@@ -89,6 +94,7 @@ double ReadTime(TranslationContext& ctx, PartitionScheduleScope& scope, const Ti
     if (value != nullptr) {
       if (scope.null_partition) FatalError(ctx, time.null_seconds, tag_line);
       seconds = ScanSeconds(value);
+      if (!ExactSecondsToNanoseconds(AttributeText(value), exact)) *exact = -1;
       if (!SecondsToNanoseconds(seconds, &nanoseconds)) FatalError(ctx, time.seconds_out_of_range, tag_line);
     } else if (!scope.null_partition) {
       FatalError(ctx, time.missing, tag_line);
@@ -121,8 +127,17 @@ double ReadTime(TranslationContext& ctx, PartitionScheduleScope& scope, const Ti
 }  // namespace
 
 void ReadPeriodAndDuration(TranslationContext& ctx, PartitionScheduleScope& scope) {
-  const double period = ReadTime(ctx, scope, kPeriod);
-  const double duration = ReadTime(ctx, scope, kDuration);
+  int64_t exact_period = -1;
+  int64_t exact_duration = -1;
+  const double period = ReadTime(ctx, scope, kPeriod, &exact_period);
+  const double duration = ReadTime(ctx, scope, kDuration, &exact_duration);
+  // The first Partition_Schedule of the partition in this record counts.
+  PartitionScheduleEntry* entry = scope.entry;
+  if (entry != nullptr && !entry->FirstSpot.Given()) {
+    entry->FirstSpot = SpotOfTag(ctx, scope.tag_line);
+    entry->ExactPeriodNs = exact_period;
+    entry->ExactDurationNs = exact_duration;
+  }
   if (duration > period) {
     FatalError(ctx, "PartitionDuration or PeriodDurationSeconds greater than PartitionPeriod or PeriodSeconds:",
                scope.tag_line);

@@ -4,6 +4,7 @@
 
 #include "core/diagnostics.h"
 #include "reader/attributes.h"
+#include "reader/source_spots.h"
 #include "reader/tag_reader.h"
 #include "schedules/schedule_times.h"
 #include "util/text.h"
@@ -79,6 +80,7 @@ bool ReadWindow(TranslationContext& ctx, PartitionScheduleScope& scope, TagLine&
   model.WindowsDefined = 1;
 
   WindowRecord& window = model.Windows.emplace_back();
+  window.Spot = SpotOfTag(ctx, tag_line);
   const ModuleScheduleRecord& schedule = scope.schedule;
   if (schedule.Parent != nullptr) {  // a sub-schedule: multiple-core support
     window.ScheduleIdentifier = schedule.Parent->ScheduleIdentifier;

@@ -85,11 +85,12 @@ const std::vector<Input>& Inputs() {
 }
 
 // Switches put in front of the case's own, so that the damaged inputs also
-// reach the single-core, ROM-table and per-application paths.
+// reach the single-core, ROM-table and per-application paths and the
+// schedule check.
 const std::vector<std::vector<std::string>> kSwitchSets = {
     {},
-    {"-q0", "-m", "-y", "-r", "-a", "-t"},
-    {"-z", "-32", "-i", "-d", "-s", "-e2", "-checksum"},
+    {"-q0", "-m", "-y", "-r", "-a", "-t", "--check-schedule"},
+    {"-z", "-32", "-i", "-d", "-s", "-e2", "-checksum", "--check-schedule=error"},
 };
 
 // Runs the input with `file` replaced by `text` under each switch set; a

@@ -40,9 +40,13 @@ struct WindowIndex {
   std::unordered_map<Key, std::vector<const WindowRecord*>> idle;
 };
 
+// The schedule-check findings that name each window.
+using WindowFindings = std::unordered_map<const WindowRecord*, std::vector<const ScheduleFinding*>>;
+
 struct Builder {
   const TranslationContext& ctx;
   SchedulePicture& picture;
+  WindowFindings findings;
   WindowIndex index;
   size_t idle_entry = SIZE_MAX;
   size_t restart_entry = SIZE_MAX;
@@ -122,6 +126,33 @@ PeriodTimes PeriodOf(const Builder& b, const ModuleScheduleRecord& schedule, con
   return times;
 }
 
+WindowFindings FindingsByWindow(const ScheduleFindings& findings) {
+  WindowFindings by_window;
+  for (const ScheduleFinding& finding : findings) {
+    for (const WindowRecord* window : finding.windows) {
+      if (window != nullptr) by_window[window].push_back(&finding);
+    }
+  }
+  return by_window;
+}
+
+// Marks a bar with the findings that name its window: their rules, once
+// each in rule order, and their texts in the tooltip.
+void MarkFindings(const Builder& b, const WindowRecord* window, PictureBar& bar) {
+  const auto found = b.findings.find(window);
+  if (found == b.findings.end()) return;
+  bool named[kScheduleRuleCount] = {};
+  for (const ScheduleFinding* finding : found->second) {
+    named[static_cast<size_t>(finding->rule)] = true;
+    bar.tooltip += std::string("\nschedule check [") + RuleInfo(finding->rule).id + "]: " + finding->text;
+  }
+  for (size_t rule = 0; rule < kScheduleRuleCount; ++rule) {
+    if (!named[rule]) continue;
+    if (!bar.findings.empty()) bar.findings += ' ';
+    bar.findings += ScheduleRules()[rule].id;
+  }
+}
+
 struct PanelBuilder {
   Builder& b;
   const ModuleScheduleRecord& schedule;  // the module schedule
@@ -168,6 +199,7 @@ void AddPartitionBars(PanelBuilder& pb, Key key) {
     bar.labels.push_back(p.KernelPartition != 0 ? "K" : Format("%d", p.PartitionIdentifier));
     bar.tooltip = PartitionWindowTooltip({p, window, bar.start_ns, bar.duration_ns, core_text, pb.multicore},
                                          PeriodOf(pb.b, pb.schedule, p), sharers);
+    MarkFindings(pb.b, &window, bar);
     if (bar.period_start) pb.b.picture.any_period_start = true;
     Place(pb, cores, bar);
   }
@@ -187,6 +219,7 @@ void AddIdleBars(PanelBuilder& pb, Key key) {
     bar.labels = {"idle"};
     bar.tooltip = IdleWindowTooltip({pb.b.ctx.model.schedules.NULLPartition, *window, bar.start_ns,
                                      bar.duration_ns, core_text, pb.multicore});
+    MarkFindings(pb.b, window, bar);
     Place(pb, pb.multicore ? CoresOf(core_text, pb.b.ctx.settings.NumberOfCores) : std::vector<int32_t>{0}, bar);
   }
 }
@@ -249,10 +282,10 @@ PicturePanel BuildPanel(Builder& b, const ModuleScheduleRecord& schedule, const 
 
 }  // namespace
 
-SchedulePicture BuildSchedulePicture(const TranslationContext& ctx) {
+SchedulePicture BuildSchedulePicture(const TranslationContext& ctx, const ScheduleFindings& findings) {
   SchedulePicture picture;
   picture.module_name = !ctx.settings.ModuleName.empty() ? ctx.settings.ModuleName : BaseName(ctx.settings.XmlFileName);
-  Builder b{ctx, picture, {}};
+  Builder b{ctx, picture, FindingsByWindow(findings), {}};
   IndexWindows(b);
   for (const ModuleScheduleRecord& schedule : ctx.model.schedules.ModuleSchedules) {
     if (ctx.settings.MultiCore == 0 || schedule.SubSchedules.empty()) {

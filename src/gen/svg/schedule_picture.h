@@ -11,6 +11,7 @@
 
 #include "core/context.h"
 #include "gen/svg/palette.h"
+#include "schedule_check/schedule_findings.h"
 
 namespace cfgxlate {
 
@@ -32,6 +33,9 @@ struct PictureBar {
   // bar is shown.
   std::vector<std::string> labels;
   std::string tooltip;  // always shown on hover
+  // Rules of the schedule-check findings that name the window, space
+  // separated in rule order; empty without any.
+  std::string findings;
 };
 
 struct PictureLane {
@@ -58,6 +62,7 @@ struct SchedulePicture {
   bool any_period_start = false;
 };
 
-SchedulePicture BuildSchedulePicture(const TranslationContext& ctx);
+// `findings` are those of the schedule check (none without it).
+SchedulePicture BuildSchedulePicture(const TranslationContext& ctx, const ScheduleFindings& findings);
 
 }  // namespace cfgxlate

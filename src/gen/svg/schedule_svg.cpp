@@ -52,9 +52,9 @@ std::string RenderScheduleSvg(const SchedulePicture& picture) {
   return out;
 }
 
-void WriteScheduleSvg(TranslationContext& ctx) {
+void WriteScheduleSvg(TranslationContext& ctx, const ScheduleFindings& findings) {
   const std::string& name = ctx.settings.ScheduleSvgFileName;
-  const std::string text = RenderScheduleSvg(BuildSchedulePicture(ctx));
+  const std::string text = RenderScheduleSvg(BuildSchedulePicture(ctx, findings));
   if (!ctx.fs.WriteFile(name, text)) FatalError(ctx, "Unable to open file:", name.c_str());
 }
 

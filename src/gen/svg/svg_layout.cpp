@@ -25,6 +25,8 @@ std::string OutlineOf(const LegendEntry& entry) {
   return "stroke=\"#ffffff\" stroke-width=\"1\"";
 }
 
+std::string FindingOutline() { return "stroke=\"#e00000\" stroke-width=\"2.5\""; }
+
 std::string LabelColourOf(const LegendEntry& entry) {
   switch (entry.look) {
     case BarLook::Idle: return "#303030";

@@ -33,6 +33,8 @@ constexpr int kMostTickSteps = 10;
 std::string FillOf(const LegendEntry& entry);
 // The outline attributes of a bar or swatch of this look.
 std::string OutlineOf(const LegendEntry& entry);
+// The outline of a bar that a schedule-check finding names.
+std::string FindingOutline();
 // The colour of a label written on such a fill.
 std::string LabelColourOf(const LegendEntry& entry);
 

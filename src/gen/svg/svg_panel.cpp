@@ -78,8 +78,10 @@ void WriteBar(PanelWriter& w, const PictureLane& lane, const PictureBar& bar, do
   }
   w.out += Format(" data-start-ns=\"%lld\" data-duration-ns=\"%lld\"", static_cast<long long>(bar.start_ns),
                   static_cast<long long>(bar.duration_ns));
+  if (!bar.findings.empty()) w.out += " data-findings=\"" + bar.findings + "\"";
   w.out += " x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(bar_top) + "\" width=\"" + Coordinate(width) +
-           "\" height=\"" + Coordinate(kBarHeight) + "\" fill=\"" + FillOf(look) + "\" " + OutlineOf(look) + "/>";
+           "\" height=\"" + Coordinate(kBarHeight) + "\" fill=\"" + FillOf(look) + "\" " +
+           (bar.findings.empty() ? OutlineOf(look) : FindingOutline()) + "/>";
   for (const std::string& label : bar.labels) {
     if (TextWidth(label, kBarFontSize) + 6 <= width) {
       w.out += Text(x + width / 2, bar_top + kBarHeight / 2 + kBarFontSize * 0.36, kBarFontSize, "middle",

@@ -1,0 +1,13 @@
+// Records where the tag just read stands, for checks that report on it
+// after reading has ended.
+#pragma once
+
+#include "core/context.h"
+#include "model/source_spot.h"
+
+namespace cfgxlate {
+
+// The spot of `tag_line`, which must be the tag line just read.
+SourceSpot SpotOfTag(TranslationContext& ctx, const char* tag_line);
+
+}  // namespace cfgxlate

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "schedule_check/checked_windows.h"
+#include "schedule_check/schedule_findings.h"
+
+namespace cfgxlate {
+
+// core-in-two-sub-schedules: with multiple-core support, two sub-schedules
+// of one module schedule with windows on the same core, once per pair and
+// core, reported at the later sub-schedule.
+void CheckCoreInTwoSubSchedules(const TranslationContext& ctx, const CheckedModuleSchedule& module,
+                                ScheduleFindings& findings);
+
+}  // namespace cfgxlate

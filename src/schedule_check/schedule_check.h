@@ -1,0 +1,21 @@
+// The schedule check of --check-schedule: after reading and before any
+// output, looks at the module's time partitioning as a whole and reports
+// what the element-by-element checks cannot see.
+#pragma once
+
+#include "core/context.h"
+#include "schedule_check/schedule_findings.h"
+
+namespace cfgxlate {
+
+// Finds, reports and returns the findings, in their fixed order: module
+// schedule by module schedule in definition order, each by the reading
+// order of the tags named, then never-scheduled in partition order. With
+// --check-schedule=error every finding is an error and, when there is any,
+// the run ends here.
+ScheduleFindings RunScheduleCheck(TranslationContext& ctx);
+
+// The findings alone, unreported.
+ScheduleFindings FindScheduleFaults(TranslationContext& ctx);
+
+}  // namespace cfgxlate
