@@ -6,12 +6,16 @@
 // current input line and the warning switch. Code that only reads and
 // reports (attribute scanning, value parsing) takes it instead of the
 // whole translation context.
+//
+// When asked to (KeepLog), the Reporter also keeps every report it prints,
+// as printed, in Log, from which the driver writes a log for other tools.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/diagnostic_log.h"
 #include "model/settings.h"
 #include "util/console.h"
 
@@ -19,18 +23,21 @@ namespace cfgxlate {
 
 struct FatalExit {
   std::string lines;
+  Diagnostic diagnostic;  // the same report, for the log
 };
 
 class Reporter {
  public:
-  // The line number and the warning switch are owned elsewhere (by the
-  // reader and the settings) and read at the moment of each report.
+  // The line number, the file name, the tag line and the warning switch are
+  // owned elsewhere (by the reader and the settings) and read at the moment
+  // of each report.
   Reporter(Console& console, std::string program_name, const int32_t& line_number, const std::string& file_name,
-           const int32_t& warnings, const DiagnosticsLayout& layout)
+           const char* tag_line, const int32_t& warnings, const DiagnosticsLayout& layout)
       : console(console),
         ProgramName(std::move(program_name)),
         LineNumber(line_number),
         FileName(file_name),
+        TagLine(tag_line),
         Warnings(warnings),
         Layout(layout) {}
   Reporter(const Reporter&) = delete;
@@ -42,8 +49,12 @@ class Reporter {
   // The input file being read, as opened; empty before reading starts. After
   // reading it stays the XML file given.
   const std::string& FileName;
+  // The reader's last tag line (NUL-terminated, empty before reading).
+  const char* const TagLine;
   const int32_t& Warnings;  // 0 with -w
   const DiagnosticsLayout& Layout;
+  bool KeepLog = false;
+  DiagnosticLog Log;
 };
 
 // "<program>: <severity>: <text>\n" (no newline added when text ends in one).
@@ -51,6 +62,9 @@ std::string MessageLine(const Reporter& report, const char* severity, std::strin
 
 // Writes lines to standard error after flushing standard output.
 void EmitMessageLines(Reporter& report, const std::string& lines);
+
+// Prints the lines of a fatal error and keeps it in the log.
+void EmitFatalExit(Reporter& report, const FatalExit& fatal);
 
 // "Line %d - <message>", then each present detail on a line of its own.
 // With --diagnostics=gnu, once an input file is being read:
@@ -61,10 +75,24 @@ void EmitMessageLines(Reporter& report, const std::string& lines);
 void Warning(Reporter& report, std::string_view message, const char* detail1 = nullptr,
              const char* detail2 = nullptr);
 
+// The same lines for a finding that names its own rule.
+[[noreturn]] void FatalError(Reporter& report, const DiagnosticRule& rule, std::string_view message,
+                             const char* detail1 = nullptr, const char* detail2 = nullptr);
+void Warning(Reporter& report, const DiagnosticRule& rule, std::string_view message, const char* detail1 = nullptr,
+             const char* detail2 = nullptr);
+
 // "Line %d - <message>: <attribute>" (or without ": <attribute>" when there is
 // none), then the tag line. The warning is not silenced by -w.
 [[noreturn]] void AttributeError(Reporter& report, std::string_view message, const char* tag_line,
                                  const char* attribute);
 void AttributeWarning(Reporter& report, std::string_view message, const char* tag_line, const char* attribute);
+
+// Text printed as it is (the usage text), kept in the log as an error
+// under the rule given.
+void EmitPlainText(Reporter& report, const DiagnosticRule& rule, std::string_view text);
+
+// "Error closing <file>: <reason>" with the severity word "fatal"; the run
+// goes on.
+void CloseError(Reporter& report, const std::string& file_name, const char* reason);
 
 }  // namespace cfgxlate
