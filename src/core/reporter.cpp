@@ -67,12 +67,6 @@ std::string PrintedLines(const Reporter& report, const char* severity, const Dia
   return lines;
 }
 
-void Keep(Reporter& report, Diagnostic d) {
-  if (!report.KeepLog) return;
-  for (std::string& line : d.Lines) line = LogLine(line);
-  report.Log.push_back(std::move(d));
-}
-
 [[noreturn]] void ThrowFatal(Reporter& report, Diagnostic d) {
   FatalExit fatal;
   fatal.lines = PrintedLines(report, "error", d);
@@ -82,7 +76,7 @@ void Keep(Reporter& report, Diagnostic d) {
 
 void PrintWarning(Reporter& report, Diagnostic d) {
   EmitMessageLines(report, PrintedLines(report, "warning", d));
-  Keep(report, std::move(d));
+  KeepInLog(report, std::move(d));
 }
 
 Diagnostic DescribeAttributeReport(const Reporter& report, DiagnosticLevel level, std::string_view message,
@@ -93,6 +87,12 @@ Diagnostic DescribeAttributeReport(const Reporter& report, DiagnosticLevel level
 }
 
 }  // namespace
+
+void KeepInLog(Reporter& report, Diagnostic d) {
+  if (!report.KeepLog) return;
+  for (std::string& line : d.Lines) line = LogLine(line);
+  report.Log.push_back(std::move(d));
+}
 
 std::string MessageLine(const Reporter& report, const char* severity, std::string_view text) {
   std::string line = report.ProgramName + ": " + severity + ": " + std::string(text);
@@ -107,7 +107,7 @@ void EmitMessageLines(Reporter& report, const std::string& lines) {
 
 void EmitFatalExit(Reporter& report, const FatalExit& fatal) {
   EmitMessageLines(report, fatal.lines);
-  Keep(report, fatal.diagnostic);
+  KeepInLog(report, fatal.diagnostic);
 }
 
 void FatalError(Reporter& report, std::string_view message, const char* detail1, const char* detail2) {
@@ -149,16 +149,23 @@ void EmitPlainText(Reporter& report, const DiagnosticRule& rule, std::string_vie
   d.Message = rule.ShortDescription;
   d.Lines.push_back(std::string(text));
   d.Rule = &rule;
-  Keep(report, std::move(d));
+  KeepInLog(report, std::move(d));
 }
 
 void CloseError(Reporter& report, const std::string& file_name, const char* reason) {
   const std::string text = "Error closing " + file_name + ": " + reason;
   EmitMessageLines(report, MessageLine(report, "fatal", text));
+  // Not an error that stops the run, which the documented messages' rules
+  // describe.
+  static const DiagnosticRule rule{
+      "error-closing", "Error closing",
+      "The system reported an error when the input file was closed after reading; the run went on.",
+      "Check the storage that holds the configuration, then translate again."};
   Diagnostic d;
-  d.Message = "Error closing";
+  d.Message = rule.ShortDescription;
   d.Lines.push_back(text);
-  Keep(report, std::move(d));
+  d.Rule = &rule;
+  KeepInLog(report, std::move(d));
 }
 
 }  // namespace cfgxlate

@@ -63,6 +63,10 @@ std::string MessageLine(const Reporter& report, const char* severity, std::strin
 // Writes lines to standard error after flushing standard output.
 void EmitMessageLines(Reporter& report, const std::string& lines);
 
+// Keeps a printed report in the log when the run keeps one; the lines
+// without the newline their printing ends in.
+void KeepInLog(Reporter& report, Diagnostic d);
+
 // Prints the lines of a fatal error and keeps it in the log.
 void EmitFatalExit(Reporter& report, const FatalExit& fatal);
 

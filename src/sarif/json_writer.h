@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cfgxlate {
@@ -25,8 +26,9 @@ class JsonWriter {
   void Number(int64_t value);
   void Boolean(bool value);
 
-  // The text so far, ending in a newline once the outermost value closed.
-  const std::string& Text() const { return out_; }
+  // The text so far, ending in a newline once the outermost value closed;
+  // handed over, not copied, since a log of many results is large.
+  std::string TakeText() { return std::move(out_); }
 
  private:
   void BeforeValue();

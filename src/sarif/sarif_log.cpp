@@ -205,7 +205,7 @@ std::string SarifLogText(const DiagnosticLog& log, const SarifInvocation& invoca
   json.EndObject();
   json.EndArray();
   json.EndObject();
-  return json.Text();
+  return json.TakeText();
 }
 
 }  // namespace cfgxlate
