@@ -2,6 +2,7 @@
 
 #include "core/diagnostics.h"
 #include "driver/options.h"
+#include "gen/output_file.h"
 #include "sarif/sarif_log.h"
 
 namespace cfgxlate {
@@ -12,14 +13,22 @@ int WriteSarifFile(TranslationContext& ctx, int argc, const char* const* argv, i
   for (int i = 1; i < argc; ++i) invocation.Arguments.push_back(argv[i]);
   invocation.WorkingDirectory = ctx.fs.CurrentDirectory();
   invocation.ExitCode = status;
-  const std::string& name = ctx.settings.SarifFileName;
-  if (ctx.fs.WriteFile(name, SarifLogText(ctx.report.Log, invocation))) return status;
   try {
-    FatalError(ctx, "Unable to open file:", name.c_str());
+    // Under the name as given: -outputdir is for the translation's files.
+    OutputStream out(ctx, ctx.settings.SarifFileName);
+    SarifLogPieces pieces(ctx.report.Log, invocation);
+    std::string piece;
+    while (pieces.Next(piece)) {
+      out.text += piece;
+      out.Flush();
+    }
+    out.Close();
+    return status;
   } catch (const FatalExit& fatal) {
+    // "Unable to open file:" with the name; it cannot be in the log.
     EmitFatalExit(ctx.report, fatal);
+    return 1;
   }
-  return 1;
 }
 
 }  // namespace cfgxlate

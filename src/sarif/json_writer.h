@@ -26,9 +26,13 @@ class JsonWriter {
   void Number(int64_t value);
   void Boolean(bool value);
 
-  // The text so far, ending in a newline once the outermost value closed;
-  // handed over, not copied, since a log of many results is large.
-  std::string TakeText() { return std::move(out_); }
+  // The text written since the last call, ending in a newline once the
+  // outermost value closed. The writer goes on where it stopped.
+  std::string TakeText() {
+    std::string text = std::move(out_);
+    out_.clear();
+    return text;
+  }
 
  private:
   void BeforeValue();

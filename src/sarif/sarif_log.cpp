@@ -171,41 +171,67 @@ void WriteResult(JsonWriter& json, const Diagnostic& d, const RuleEntry& rule, s
 
 }  // namespace
 
-std::string SarifLogText(const DiagnosticLog& log, const SarifInvocation& invocation) {
-  const RuleTable table = CollectRules(log);
-  const std::string directory_uri = DirectoryUri(invocation.WorkingDirectory);
+struct SarifLogPieces::State {
+  const DiagnosticLog& log;
+  const SarifInvocation& invocation;
+  RuleTable table;
   JsonWriter json;
-  json.BeginObject();
-  json.Key("$schema");
-  json.String("https://json.schemastore.org/sarif-2.1.0.json");
-  json.Key("version");
-  json.String("2.1.0");
-  json.Key("runs");
-  json.BeginArray();
-  json.BeginObject();
-  WriteDriver(json, table, invocation);
-  WriteInvocation(json, invocation, directory_uri);
-  json.Key("originalUriBaseIds");
-  json.BeginObject();
-  json.Key("SRCROOT");
-  json.BeginObject();
-  json.Key("uri");
-  json.String(directory_uri);
-  json.EndObject();
-  json.EndObject();
-  json.Key("columnKind");
-  json.String("utf16CodeUnits");
-  json.Key("results");
-  json.BeginArray();
-  for (size_t i = 0; i < log.size(); ++i) {
-    const size_t rule_index = table.index_of_result[i];
-    WriteResult(json, log[i], table.rules[rule_index], rule_index);
+  size_t next = 0;  // 0: the head; 1 to n: result n; n + 1: the end
+};
+
+SarifLogPieces::SarifLogPieces(const DiagnosticLog& log, const SarifInvocation& invocation)
+    : state_(new State{log, invocation, CollectRules(log), JsonWriter(), 0}) {}
+
+SarifLogPieces::~SarifLogPieces() = default;
+
+bool SarifLogPieces::Next(std::string& piece) {
+  State& s = *state_;
+  JsonWriter& json = s.json;
+  const size_t results = s.log.size();
+  if (s.next > results + 1) return false;
+  if (s.next == 0) {
+    const std::string directory_uri = DirectoryUri(s.invocation.WorkingDirectory);
+    json.BeginObject();
+    json.Key("$schema");
+    json.String("https://json.schemastore.org/sarif-2.1.0.json");
+    json.Key("version");
+    json.String("2.1.0");
+    json.Key("runs");
+    json.BeginArray();
+    json.BeginObject();
+    WriteDriver(json, s.table, s.invocation);
+    WriteInvocation(json, s.invocation, directory_uri);
+    json.Key("originalUriBaseIds");
+    json.BeginObject();
+    json.Key("SRCROOT");
+    json.BeginObject();
+    json.Key("uri");
+    json.String(directory_uri);
+    json.EndObject();
+    json.EndObject();
+    json.Key("columnKind");
+    json.String("utf16CodeUnits");
+    json.Key("results");
+    json.BeginArray();
+  } else if (s.next <= results) {
+    const size_t rule_index = s.table.index_of_result[s.next - 1];
+    WriteResult(json, s.log[s.next - 1], s.table.rules[rule_index], rule_index);
+  } else {
+    json.EndArray();
+    json.EndObject();
+    json.EndArray();
+    json.EndObject();
   }
-  json.EndArray();
-  json.EndObject();
-  json.EndArray();
-  json.EndObject();
-  return json.TakeText();
+  ++s.next;
+  piece = json.TakeText();
+  return true;
+}
+
+std::string SarifLogText(const DiagnosticLog& log, const SarifInvocation& invocation) {
+  SarifLogPieces pieces(log, invocation);
+  std::string text, piece;
+  while (pieces.Next(piece)) text += piece;
+  return text;
 }
 
 }  // namespace cfgxlate
