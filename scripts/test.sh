@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 # What the tests need: GoogleTest; xmllint and rsvg-convert for the schedule
 # picture; ninja and make for the build-system test; groff for the manual
 # (with its HTML device for the Windows package); MinGW-w64, Wine and unzip
-# for the Windows command.
+# for the Windows command; npm for the SARIF validator.
 packages=()
 ls /usr/lib/*/cmake/GTest/GTestConfig.cmake /usr/lib/cmake/GTest/GTestConfig.cmake >/dev/null 2>&1 ||
   packages+=(libgtest-dev)
@@ -20,9 +20,15 @@ groff -Thtml < /dev/null > /dev/null 2>&1 || packages+=(groff)
 command -v x86_64-w64-mingw32-g++ >/dev/null || packages+=(g++-mingw-w64-x86-64)
 command -v wine >/dev/null || command -v wine64 >/dev/null || packages+=(wine wine64)
 command -v unzip >/dev/null || packages+=(unzip)
+command -v npx >/dev/null || packages+=(npm)
 if [ ${#packages[@]} -gt 0 ]; then
   apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y "${packages[@]}"
 fi
+# The SARIF validator for the --sarif test comes from npm.
+sarif_validator=@microsoft/sarif-multitool@5.7.0
+npx --no-install "$sarif_validator" --help >/dev/null 2>&1 ||
+  npx --yes "$sarif_validator" --help >/dev/null 2>&1 ||
+  echo "the npm registry cannot be reached: the --sarif test runs without the SARIF validator"
 
 jobs=$(nproc 2>/dev/null || echo 2)
 build() {  # directory, extra cmake arguments...

@@ -10,7 +10,7 @@ set -euo pipefail
 LAYERS=(
   "util"
   "model"
-  "core"
+  "core sarif"
   "reader"
   "partitions hm schedules channels"
   "module"

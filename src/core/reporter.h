@@ -6,12 +6,16 @@
 // current input line and the warning switch. Code that only reads and
 // reports (attribute scanning, value parsing) takes it instead of the
 // whole translation context.
+//
+// When asked to (KeepLog), the Reporter also keeps every report it prints,
+// as printed, in Log, from which the driver writes a log for other tools.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/diagnostic_log.h"
 #include "model/settings.h"
 #include "util/console.h"
 
@@ -19,18 +23,21 @@ namespace cfgxlate {
 
 struct FatalExit {
   std::string lines;
+  Diagnostic diagnostic;  // the same report, for the log
 };
 
 class Reporter {
  public:
-  // The line number and the warning switch are owned elsewhere (by the
-  // reader and the settings) and read at the moment of each report.
+  // The line number, the file name, the tag line and the warning switch are
+  // owned elsewhere (by the reader and the settings) and read at the moment
+  // of each report.
   Reporter(Console& console, std::string program_name, const int32_t& line_number, const std::string& file_name,
-           const int32_t& warnings, const DiagnosticsLayout& layout)
+           const char* tag_line, const int32_t& warnings, const DiagnosticsLayout& layout)
       : console(console),
         ProgramName(std::move(program_name)),
         LineNumber(line_number),
         FileName(file_name),
+        TagLine(tag_line),
         Warnings(warnings),
         Layout(layout) {}
   Reporter(const Reporter&) = delete;
@@ -42,8 +49,12 @@ class Reporter {
   // The input file being read, as opened; empty before reading starts. After
   // reading it stays the XML file given.
   const std::string& FileName;
+  // The reader's last tag line (NUL-terminated, empty before reading).
+  const char* const TagLine;
   const int32_t& Warnings;  // 0 with -w
   const DiagnosticsLayout& Layout;
+  bool KeepLog = false;
+  DiagnosticLog Log;
 };
 
 // "<program>: <severity>: <text>\n" (no newline added when text ends in one).
@@ -52,6 +63,13 @@ std::string MessageLine(const Reporter& report, const char* severity, std::strin
 // Writes lines to standard error after flushing standard output.
 void EmitMessageLines(Reporter& report, const std::string& lines);
 
+// Keeps a printed report in the log when the run keeps one; the lines
+// without the newline their printing ends in.
+void KeepInLog(Reporter& report, Diagnostic d);
+
+// Prints the lines of a fatal error and keeps it in the log.
+void EmitFatalExit(Reporter& report, const FatalExit& fatal);
+
 // "Line %d - <message>", then each present detail on a line of its own.
 // With --diagnostics=gnu, once an input file is being read:
 // "<file>:<line>: <severity>: <message>", each detail as
@@ -59,6 +77,12 @@ void EmitMessageLines(Reporter& report, const std::string& lines);
 [[noreturn]] void FatalError(Reporter& report, std::string_view message, const char* detail1 = nullptr,
                              const char* detail2 = nullptr);
 void Warning(Reporter& report, std::string_view message, const char* detail1 = nullptr,
+             const char* detail2 = nullptr);
+
+// The same lines for a finding that names its own rule.
+[[noreturn]] void FatalError(Reporter& report, const DiagnosticRule& rule, std::string_view message,
+                             const char* detail1 = nullptr, const char* detail2 = nullptr);
+void Warning(Reporter& report, const DiagnosticRule& rule, std::string_view message, const char* detail1 = nullptr,
              const char* detail2 = nullptr);
 
 // "Line %d - <message>: <attribute>" (or without ": <attribute>" when there is
@@ -70,9 +94,17 @@ void AttributeWarning(Reporter& report, std::string_view message, const char* ta
 // A message about a tag read earlier, at an explicit file and line, laid out
 // as FatalError's and Warning's; the detail (the tag line) follows on a line
 // of its own. It is printed at once, errors included (the caller decides
-// when the run ends), and -w does not silence it. `rule_id` names the check
-// that found it, for machine-readable logs; null for documented messages.
+// when the run ends), and -w does not silence it. `rule` names the check
+// that found it, for the log; null for documented messages.
 void ReportAtLine(Reporter& report, bool error, const std::string& file_name, int32_t line,
-                  std::string_view message, const char* detail, const char* rule_id);
+                  std::string_view message, const char* detail, const DiagnosticRule* rule);
+
+// Text printed as it is (the usage text), kept in the log as an error
+// under the rule given.
+void EmitPlainText(Reporter& report, const DiagnosticRule& rule, std::string_view text);
+
+// "Error closing <file>: <reason>" with the severity word "fatal"; the run
+// goes on.
+void CloseError(Reporter& report, const std::string& file_name, const char* reason);
 
 }  // namespace cfgxlate

@@ -128,6 +128,11 @@ bool DecodeLongOption(ModuleSettings& s, int argc, const char* const* argv, int*
     }
     return true;
   }
+  if (name == "sarif") {
+    if (!take_value() || value.empty()) return false;
+    s.SarifFileName = value;
+    return true;
+  }
   if (name == "diagnostics") {
     if (!take_value()) return false;
     if (value == "classic") {
@@ -144,7 +149,18 @@ bool DecodeLongOption(ModuleSettings& s, int argc, const char* const* argv, int*
 
 }  // namespace
 
-std::string VersionText() { return std::string("cfgxlate ") + CFGXLATE_VERSION + "\n"; }
+std::string ToolVersion() { return CFGXLATE_VERSION; }
+
+std::string VersionText() { return "cfgxlate " + ToolVersion() + "\n"; }
+
+const DiagnosticRule& UsageRule() {
+  static const DiagnosticRule rule{
+      "usage", "The command line does not follow the usage text.",
+      "An unknown option, an option without its value, a second file argument or no file argument: the usage "
+      "text was printed and nothing was translated.",
+      "Correct the command line against the usage text; cfgxlate -help prints it."};
+  return rule;
+}
 
 bool DecodeOptions(TranslationContext& ctx, int argc, const char* const* argv) {
   ModuleSettings& s = ctx.settings;
@@ -158,6 +174,8 @@ bool DecodeOptions(TranslationContext& ctx, int argc, const char* const* argv) {
     }
     if (arg[1] == '-') {
       if (!DecodeLongOption(s, argc, argv, &i)) return false;
+      // From here on every report goes into the log, the usage text too.
+      if (!s.SarifFileName.empty()) ctx.report.KeepLog = true;
       continue;
     }
     // Upper and lower case select the same switch, except for o and x.

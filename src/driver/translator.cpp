@@ -3,6 +3,7 @@
 #include "core/diagnostics.h"
 #include "driver/depfile.h"
 #include "driver/options.h"
+#include "driver/sarif_file.h"
 #include "gen/integrate/integrate_file.h"
 #include "gen/objtables/object_tables.h"
 #include "gen/side/client_table.h"
@@ -45,16 +46,17 @@ int RunTranslator(int argc, const char* const* argv, FileSystem& fs, Console& co
         RunPhases(ctx);
       }
     } else {
-      console.FlushOut();
-      console.Err(UsageText(ctx.report.ProgramName));
+      EmitPlainText(ctx.report, UsageRule(), UsageText(ctx.report.ProgramName));
       status = 1;
     }
   } catch (const FatalExit& fatal) {
-    EmitMessageLines(ctx.report, fatal.lines);
+    EmitFatalExit(ctx.report, fatal);
     // A half-written integrate file must not survive a failed run.
     if (!ctx.IntegrateFileInProgress.empty()) fs.RemoveFile(ctx.IntegrateFileInProgress);
     status = 1;
   }
+  // Whatever the run's end, once asked for: a failed run is when CI needs it.
+  if (!ctx.settings.SarifFileName.empty()) status = WriteSarifFile(ctx, argc, argv, status);
   console.FlushOut();
   if (observer != nullptr) observer(nullptr);
   return status;

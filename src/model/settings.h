@@ -64,6 +64,7 @@ struct ModuleSettings {
   bool ShowVersion = false;
   std::string DepFileName;  // empty: no depfile
   std::string ScheduleSvgFileName;  // empty: no picture
+  std::string SarifFileName;  // empty: no SARIF log of the run
   DiagnosticsLayout Diagnostics = DiagnosticsLayout::Classic;
   ScheduleCheckMode CheckSchedule = ScheduleCheckMode::Off;
 

@@ -264,7 +264,7 @@ void CloseReader(TranslationContext& ctx) {
   ReaderState& r = ctx.reader;
   while (!r.IncludeStack.empty()) CloseInclude(ctx);
   if (r.File != nullptr && !r.File->Close()) {
-    EmitMessageLines(ctx.report, MessageLine(ctx.report, "fatal", "Error closing " + r.FileName + ": " + "I/O error"));
+    CloseError(ctx.report, r.FileName, "I/O error");
   }
 }
 

@@ -34,7 +34,7 @@ void Report(TranslationContext& ctx, const ScheduleFinding& finding, bool error)
                                 : ctx.settings.XmlFileName;
   const char* id = RuleInfo(finding.rule).id;
   ReportAtLine(ctx.report, error, file, spot.Line, std::string("Schedule check [") + id + "]: " + finding.text,
-               spot.TagLine.c_str(), id);
+               spot.TagLine.c_str(), &LoggedRule(finding.rule));
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ ScheduleFindings RunScheduleCheck(TranslationContext& ctx) {
   const bool error = ctx.settings.CheckSchedule == ScheduleCheckMode::Error;
   for (const ScheduleFinding& finding : findings) Report(ctx, finding, error);
   // Every finding is printed; the run then ends before any output.
-  if (error && !findings.empty()) throw FatalExit{std::string()};
+  if (error && !findings.empty()) throw FatalExit{};
   return findings;
 }
 

@@ -1,5 +1,7 @@
 #include "schedule_check/schedule_rules.h"
 
+#include <array>
+
 namespace cfgxlate {
 
 namespace {
@@ -39,5 +41,16 @@ const ScheduleRuleInfo kRules[kScheduleRuleCount] = {
 const ScheduleRuleInfo* ScheduleRules() { return kRules; }
 
 const ScheduleRuleInfo& RuleInfo(ScheduleRule rule) { return kRules[static_cast<size_t>(rule)]; }
+
+const DiagnosticRule& LoggedRule(ScheduleRule rule) {
+  static const std::array<DiagnosticRule, kScheduleRuleCount> kLogged = [] {
+    std::array<DiagnosticRule, kScheduleRuleCount> logged{};
+    for (size_t i = 0; i < kScheduleRuleCount; ++i) {
+      logged[i] = {kRules[i].id, kRules[i].description, kRules[i].description, kRules[i].help};
+    }
+    return logged;
+  }();
+  return kLogged[static_cast<size_t>(rule)];
+}
 
 }  // namespace cfgxlate

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+#include "core/diagnostic_log.h"
+
 namespace cfgxlate {
 
 // In table order, which is also the order of rule lists in the picture.
@@ -31,5 +33,7 @@ constexpr size_t kScheduleRuleCount = 7;
 // The table, in rule order.
 const ScheduleRuleInfo* ScheduleRules();
 const ScheduleRuleInfo& RuleInfo(ScheduleRule rule);
+// The same texts as the log of a run names its rules.
+const DiagnosticRule& LoggedRule(ScheduleRule rule);
 
 }  // namespace cfgxlate
