@@ -5,13 +5,15 @@
 // The Reporter is all a message needs: the console, the program name, the
 // current input line and the warning switch. Code that only reads and
 // reports (attribute scanning, value parsing) takes it instead of the
-// whole translation context.
+// whole translation context; so it also keeps the attribute lookups' index
+// of the last tag line they read.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/attribute_index.h"
 #include "model/settings.h"
 #include "util/console.h"
 
@@ -44,6 +46,7 @@ class Reporter {
   const std::string& FileName;
   const int32_t& Warnings;  // 0 with -w
   const DiagnosticsLayout& Layout;
+  AttributeIndex Attributes;
 };
 
 // "<program>: <severity>: <text>\n" (no newline added when text ends in one).
