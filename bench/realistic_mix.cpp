@@ -39,8 +39,8 @@ void WriteMemory(FILE* f, const char* indent, int p, int k) {
 
 void WritePartition(FILE* f, const Mix& mix, int p) {
   std::fprintf(f, "  <Partition PartitionIdentifier=\"%d\" PartitionName=\"part_%d\" Language=\"%s\"\n"
-               "             MemoryPoolSize=\"0x20000\" StartInitial=\"true\"%s>\n",
-               p, p, p % 3 == 0 ? "Ada" : "C", p % 16 == 5 ? " Shadow=\"true\"" : "");
+               "             MemoryPoolSize=\"0x%x\" StartInitial=\"true\"%s>\n",
+               p, p, p % 3 == 0 ? "Ada" : "C", 0x20000 + mix.units * 0x8000, p % 16 == 5 ? " Shadow=\"true\"" : "");
   std::fprintf(f, "    <PartitionHMRef TableName=\"hm_%03d\" TableIdentifier=\"%d\"/>\n", p, 1000 + p);
   if (p % 8 == 1) std::fprintf(f, "    <FileSystemPermissions Disk=\"0\" Volume=\"1\" Permissions=\"READ\"/>\n");
   const bool block = p % 2 == 0;

@@ -48,6 +48,8 @@ translate() {  # input [replace] -> seconds (median of 3); peak KB in $work/peak
     if [ -z "$replace" ] || [ ! -d "$work/out" ]; then rm -rf "$work/out" && mkdir "$work/out"; fi
     runs+=("$(timed /usr/bin/time -f '%M' -o "$work/peak" env -C "$(dirname "$input")" \
       "$(realpath "$build/cfgxlate")" -outputdir "$work/out" "$(basename "$input")")")
+    # A generated module translates without a message.
+    if [ -s "$work/err.log" ]; then echo "bench: messages from the translator:" >&2; head -3 "$work/err.log" >&2; exit 1; fi
   done
   median3 "${runs[@]}"
 }
