@@ -116,24 +116,28 @@ const char* LookUpAttribute(Reporter& report, const char* tag_line, const char* 
     if (from == tag_line) return nullptr;
     return ScanAttributes(report, tag_line, from, name, name_length, suffix);
   }
-  // The scan goes on from the first blank at or after `from`; the index
-  // knows the answer when that blank is one the scan of the whole line
-  // skips before a name (or before where it stopped).
-  const char* p = from;
-  if (!SkipWord(p)) return nullptr;
-  const std::less<const char*> before;
-  if (before(p, tag_line) || !before(p, tag_line + index.Line.size())) {
-    return ScanAttributes(report, tag_line, from, name, name_length, suffix);
-  }
-  const uint32_t blank = Offset(p, tag_line);
   const auto& entries = index.Entries;
-  auto entry = std::upper_bound(entries.begin(), entries.end(), blank,
-                                [](uint32_t at, const IndexedAttribute& e) { return at < e.Gap; });
-  if (entry == entries.begin() || blank >= (entry - 1)->Name) {
-    return ScanAttributes(report, tag_line, from, name, name_length, suffix);
+  auto entry = entries.begin();
+  if (from != tag_line) {
+    // The scan goes on from the first blank at or after `from`; the index
+    // knows the answer when that blank is one the scan of the whole line
+    // skips before a name (or before where it stopped).
+    const char* p = from;
+    if (!SkipWord(p)) return nullptr;
+    const std::less<const char*> before;
+    if (before(p, tag_line) || !before(p, tag_line + index.Line.size())) {
+      return ScanAttributes(report, tag_line, from, name, name_length, suffix);
+    }
+    const uint32_t blank = Offset(p, tag_line);
+    entry = std::upper_bound(entries.begin(), entries.end(), blank,
+                             [](uint32_t at, const IndexedAttribute& e) { return at < e.Gap; });
+    if (entry == entries.begin() || blank >= (entry - 1)->Name) {
+      return ScanAttributes(report, tag_line, from, name, name_length, suffix);
+    }
+    --entry;
   }
   const bool prefix = suffix != nullptr;
-  for (--entry; entry + 1 != entries.end(); ++entry) {
+  for (; entry + 1 != entries.end(); ++entry) {
     const char* attribute = tag_line + entry->Name;
     if (NameMatches(attribute, entry->NameLength, name, name_length, prefix)) {
       if (prefix) suffix->assign(attribute + name_length, entry->NameLength - name_length);
