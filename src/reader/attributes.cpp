@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/reporter.h"
-#include "reader/attribute_index.h"
 #include "util/text.h"
 
 namespace cfgxlate {
@@ -50,25 +49,6 @@ bool ReadMagnitude(const char* value, bool* negative, uint64_t* magnitude, bool*
 constexpr uint64_t kLowestNegativeMagnitude = 2147483648u;
 
 }  // namespace
-
-const char* FindAttribute(Reporter& report, const char* tag_line, const char* name) {
-  return LookUpAttribute(report, tag_line, tag_line, name, std::strlen(name), nullptr);
-}
-
-const char* FindAttributeFrom(Reporter& report, const char* tag_line, const char* from, const char* name) {
-  return LookUpAttribute(report, tag_line, from, name, std::strlen(name), nullptr);
-}
-
-const char* FindAttributePrefixFrom(Reporter& report, const char* tag_line, const char* from,
-                                    const char* prefix, std::string* suffix) {
-  return LookUpAttribute(report, tag_line, from, prefix, std::strlen(prefix), suffix);
-}
-
-const char* FindAttributeEither(Reporter& report, const char* tag_line, const char* name,
-                                const char* alternative) {
-  const char* value = FindAttribute(report, tag_line, name);
-  return value != nullptr ? value : FindAttribute(report, tag_line, alternative);
-}
 
 std::string AttributeText(const char* value) {
   const char* close = std::strchr(value, '"');
