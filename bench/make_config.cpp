@@ -1,14 +1,24 @@
-// Writes a large, valid module configuration for timing the translator:
-// `partitions` partitions with `objects` objects each (semaphores, tasks,
-// memory regions and sampling ports, each port sending to the next
-// partition), one multi-core schedule and the connection table.
+// Writes a large, valid module configuration for timing the translator.
+//
 // usage: cfgxlate_bench_gen [partitions] [objects]
+//   the simple mix, on standard output: `partitions` partitions with
+//   `objects` objects each (semaphores, tasks, memory regions and sampling
+//   ports, each port sending to the next partition), one multi-core schedule
+//   and the connection table.
+// usage: cfgxlate_bench_gen partitions objects realistic directory
+//   the realistic mix, as `directory`/module.xml with the partitions in
+//   included files beside it (include names are relative, so translate from
+//   inside `directory`): every element kind the translator reads, in the
+//   proportions of a real module (see realistic_mix.cpp).
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
-int main(int argc, char** argv) {
-  const int partitions = argc > 1 ? std::atoi(argv[1]) : 254;
-  const int objects = argc > 2 ? std::atoi(argv[2]) : 100;
+#include "realistic_mix.h"
+
+namespace {
+
+void WriteSimpleMix(int partitions, int objects) {
   const int each = objects / 4 > 0 ? objects / 4 : 1;
   std::printf("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   std::printf("<ARINC_653_Module ModuleName=\"Bench\" Target=\"bench_target\" IncludeName=\"bench.h\">\n");
@@ -47,5 +57,20 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("  </Connection_Table>\n</ARINC_653_Module>\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int partitions = argc > 1 ? std::atoi(argv[1]) : 254;
+  const int objects = argc > 2 ? std::atoi(argv[2]) : 100;
+  if (argc > 3 && std::strcmp(argv[3], "realistic") == 0) {
+    if (argc < 5) {
+      std::fprintf(stderr, "usage: cfgxlate_bench_gen partitions objects realistic directory\n");
+      return 2;
+    }
+    return WriteRealisticMix(partitions < 3 ? 3 : partitions, objects, argv[4]) ? 0 : 1;
+  }
+  WriteSimpleMix(partitions, objects);
   return 0;
 }

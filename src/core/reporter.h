@@ -5,7 +5,8 @@
 // The Reporter is all a message needs: the console, the program name, the
 // current input line and the warning switch. Code that only reads and
 // reports (attribute scanning, value parsing) takes it instead of the
-// whole translation context.
+// whole translation context; so it also keeps the attribute lookups' index
+// of the last tag line they read.
 //
 // When asked to (KeepLog), the Reporter also keeps every report it prints,
 // as printed, in Log, from which the driver writes a log for other tools.
@@ -15,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/attribute_index.h"
 #include "core/diagnostic_log.h"
 #include "model/settings.h"
 #include "util/console.h"
@@ -55,6 +57,7 @@ class Reporter {
   const DiagnosticsLayout& Layout;
   bool KeepLog = false;
   DiagnosticLog Log;
+  AttributeIndex Attributes;
 };
 
 // "<program>: <severity>: <text>\n" (no newline added when text ends in one).

@@ -10,46 +10,6 @@ namespace cfgxlate {
 
 namespace {
 
-bool AtTagEnd(const char* p) { return *p == '\0' || *p == '>' || (p[0] == '/' && p[1] == '>'); }
-
-// Scans the attributes after the word at `p` for the first whose name is
-// exactly `name` or, with `suffix` given, begins with `name` (the rest of the
-// name goes to `suffix`). Lines are short, so plain loops beat library calls.
-const char* ScanAttributes(Reporter& report, const char* tag_line, const char* p, const char* name,
-                           std::string* suffix) {
-  // Skip the element name (or the rest of the current word).
-  while (*p != ' ') {
-    if (AtTagEnd(p)) return nullptr;
-    ++p;
-  }
-  const size_t name_length = std::strlen(name);
-  for (;;) {
-    while (*p == ' ') ++p;
-    if (AtTagEnd(p)) return nullptr;
-    const char* attribute = p;
-    while (*p != '\0' && *p != ' ' && *p != '=') ++p;
-    const size_t attribute_length = static_cast<size_t>(p - attribute);
-    const bool match = (suffix != nullptr ? attribute_length >= name_length : attribute_length == name_length) &&
-                       (name_length == 0 || attribute[0] == name[0]) &&
-                       std::memcmp(attribute, name, name_length) == 0;
-    while (*p == ' ') ++p;
-    if (*p != '=') FatalError(report, "XML tag line not well-formed:", tag_line);
-    ++p;
-    while (*p == ' ') ++p;
-    if (*p != '"') FatalError(report, "XML tag line not well-formed:", tag_line);
-    const char* value = ++p;
-    while (*p != '"') {
-      if (*p == '\0') FatalError(report, "XML tag line not well-formed:", tag_line);
-      ++p;
-    }
-    if (match) {
-      if (suffix != nullptr) suffix->assign(attribute + name_length, attribute_length - name_length);
-      return value;
-    }
-    ++p;
-  }
-}
-
 [[noreturn]] void InvalidValue(Reporter& report, const char* message, const char* value,
                                const char* tag_line) {
   FatalError(report, message, value, tag_line);
@@ -89,25 +49,6 @@ bool ReadMagnitude(const char* value, bool* negative, uint64_t* magnitude, bool*
 constexpr uint64_t kLowestNegativeMagnitude = 2147483648u;
 
 }  // namespace
-
-const char* FindAttribute(Reporter& report, const char* tag_line, const char* name) {
-  return ScanAttributes(report, tag_line, tag_line, name, nullptr);
-}
-
-const char* FindAttributeFrom(Reporter& report, const char* tag_line, const char* from, const char* name) {
-  return ScanAttributes(report, tag_line, from, name, nullptr);
-}
-
-const char* FindAttributePrefixFrom(Reporter& report, const char* tag_line, const char* from,
-                                    const char* prefix, std::string* suffix) {
-  return ScanAttributes(report, tag_line, from, prefix, suffix);
-}
-
-const char* FindAttributeEither(Reporter& report, const char* tag_line, const char* name,
-                                const char* alternative) {
-  const char* value = FindAttribute(report, tag_line, name);
-  return value != nullptr ? value : FindAttribute(report, tag_line, alternative);
-}
 
 std::string AttributeText(const char* value) {
   const char* close = std::strchr(value, '"');

@@ -1,5 +1,6 @@
 #include "reader/tag_reader.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "core/diagnostics.h"
@@ -83,13 +84,34 @@ int SkipBlanks(ReaderState& r) {
   }
 }
 
-// Copies tag text, counting lines; line ends and tabs become spaces.
-size_t CopyTagText(ReaderState& r, char* to, const char* from, size_t count) {
+// True when one of the eight bytes is below 0x20 (line ends and tabs are).
+bool HasControlByte(uint64_t bytes) {
+  constexpr uint64_t kOnes = 0x0101010101010101u;
+  return ((bytes - kOnes * 0x20) & ~bytes & (kOnes * 0x80)) != 0;
+}
+
+void CopyTagBytes(ReaderState& r, char* to, const char* from, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     const char c = from[i];
     if (c == '\n') ++r.LineNumber;
     to[i] = (c == '\n' || c == '\t' || c == '\r') ? ' ' : c;
   }
+}
+
+// Copies tag text, counting lines; line ends and tabs become spaces. Eight
+// bytes go at once when none of them needs a look.
+size_t CopyTagText(ReaderState& r, char* to, const char* from, size_t count) {
+  size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t bytes;
+    std::memcpy(&bytes, from + i, 8);
+    if (HasControlByte(bytes)) {
+      CopyTagBytes(r, to + i, from + i, 8);
+    } else {
+      std::memcpy(to + i, &bytes, 8);
+    }
+  }
+  CopyTagBytes(r, to + i, from + i, count - i);
   return count;
 }
 

@@ -67,6 +67,19 @@ TEST(TagReader, BlockBoundariesChangeNothing) {
   }
 }
 
+TEST(TagReader, LineEndsAndTabsAnywhereInALongTagBecomeSpaces) {
+  // Wherever the line end, tab and carriage return stand, they read as
+  // spaces and the line is counted; every other byte, other control bytes
+  // and UTF-8 included, is kept as it is.
+  for (size_t at = 1; at <= 17; ++at) {
+    SCOPED_TRACE(at);
+    const std::string before = "<" + std::string(at, 'a');
+    const std::string after = std::string(19, 'b') + "\x1f\x7f\xc3\xa9" + std::string(9, 'c') + ">";
+    EXPECT_EQ(ReadFile("\n" + before + "\n\t\r" + after + "\n<Z/>"),
+              (TagsRead{{3, before + "   " + after}, {4, "<Z/>"}}));
+  }
+}
+
 TEST(TagReader, CommentsAreSkippedAndMalformedOnesAreFatal) {
   EXPECT_EQ(ReadFile("<!---->\n<A/>\n<!-- two\n lines -->\n<B/>\n"), (TagsRead{{2, "<A/>"}, {5, "<B/>"}}));
   const std::string message = "Invalid comment line:";

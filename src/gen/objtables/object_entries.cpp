@@ -1,6 +1,7 @@
 #include "gen/objtables/object_entries.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 #include "gen/objtables/module_schedule_table.h"
@@ -89,16 +90,22 @@ namespace {
 void WriteEntry(const ModuleSettings& settings, TextBuffer& out, const ObjectEntry& entry) {
   out += "#\t";
   out += entry.Name.c_str();  // as "%s": up to a NUL byte
-  // The name's character codes, four to a line; the flag and value bytes end
-  // the last group ("\t.byte\t0,0,flags,value" with 32-character names).
+  out += '\n';
+  // The name's character codes, zero-padded, four to a line; the flag and
+  // value bytes end the last group ("\t.byte\t0,0,flags,value" with
+  // 32-character names).
   const int name_bytes = EntryNameBytes(settings);
-  for (int i = 0; i < name_bytes; ++i) {
-    const unsigned code = i < static_cast<int>(entry.Name.size()) ? static_cast<unsigned char>(entry.Name[i]) : 0;
-    out += i % 4 == 0 ? "\n\t.byte\t" : ",";
-    AppendUnsigned(out, code);
+  unsigned char codes[32] = {};
+  std::memcpy(codes, entry.Name.data(), std::min(entry.Name.size(), static_cast<size_t>(name_bytes)));
+  int i = 0;
+  for (; i + 4 <= name_bytes; i += 4) AppendByteLine(out, codes[i], codes[i + 1], codes[i + 2], codes[i + 3]);
+  out += "\t.byte\t";
+  for (; i < name_bytes; ++i) {
+    AppendUnsigned(out, codes[i]);
+    out += ',';
   }
   const uint8_t flags = EntryFlagByte(settings, entry);
-  out += settings.NameLength32 != 0 ? "\n\t.byte\t0,0," : ",";
+  if (settings.NameLength32 != 0) out += "0,0,";
   AppendDecimal(out, flags);
   out += ',';
   AppendDecimal(out, entry.ValueByte);
