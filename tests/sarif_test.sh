@@ -2,10 +2,12 @@
 # --sarif end to end. Three runs write a log: a successful one with warnings
 # (one inside an included file), a failed one whose error is inside an
 # included file, and a usage error after --sarif; a fourth fails before any
-# input is read. Each log must pass the SARIF validator with no error, hold
-# exactly the results the text diagnostics of the same run show (rule, level,
-# message, file and line), and leave standard error as it is without the
-# option. An unwritable log is an "Unable to open file:" error, status 1.
+# input is read, and a fifth ends on schedule-check findings, which the log
+# files under their own rules. Each log must pass the SARIF validator with no
+# error, hold exactly the results the text diagnostics of the same run show
+# (rule, level, message, file and line), and leave standard error as it is
+# without the option. An unwritable log is an "Unable to open file:" error,
+# status 1.
 # usage: sarif_test.sh CFGXLATE CASE_DIR
 set -u
 bin=$(realpath "$1")
@@ -18,6 +20,8 @@ fail() {
   failures=$((failures + 1))
 }
 cp -R "$case_dir/module/." "$work/"
+# A module whose schedule check finds faults in it and in its include.
+cp "$case_dir/../golden/schedule_check_gnu_include/input/"*.xml "$work/"
 cd "$work" || exit 1
 mkdir logs gen
 
@@ -48,6 +52,7 @@ run ok 0 -q0 -m -wa -outputdir gen --sarif=logs/ok.sarif main.xml
 run failed 1 --sarif logs/failed.sarif broken.xml
 run usage 1 --sarif logs/usage.sarif -X
 run early 1 --sarif logs/early.sarif -b 4 main.xml
+run schedule 1 -q0 -m --check-schedule=error --sarif logs/schedule.sarif module.xml
 ls logs/*.tmp* > /dev/null 2>&1 && fail "a temporary was left beside a log"
 
 # Each log against its run's standard error and against the values worked
@@ -136,6 +141,8 @@ check failed 1 'warning|unexpected-xml-tag-line|broken.xml|2' \
   'error|incorrect-erroraction-entry|parts/hm%20tables.xml|3'
 check usage 1 'error|usage||'
 check early 1 'error|backgroundmaxpriority-must-be-positive-and-odd||'
+check schedule 1 'error|window-outside-frame|module.xml|11' 'error|window-overlap|sched.xml|2' \
+  'error|never-scheduled|module.xml|7'
 
 # The whole log of the failed run, its working directory put aside.
 sed "s|file://$work/|file:///WORKDIR/|" logs/failed.sarif | cmp -s - "$case_dir/failed_run.sarif" ||
@@ -165,7 +172,7 @@ if ! "${tool[@]}" --help > /dev/null 2>&1; then
 fi
 if [ ${#tool[@]} -gt 0 ]; then
   "${tool[@]}" validate "$work/logs/ok.sarif" "$work/logs/failed.sarif" "$work/logs/usage.sarif" \
-    "$work/logs/early.sarif" -o "$work/validation.sarif" > validator.out 2>&1 || fail "validator: $(cat validator.out)"
+    "$work/logs/early.sarif" "$work/logs/schedule.sarif" -o "$work/validation.sarif" > validator.out 2>&1 || fail "validator: $(cat validator.out)"
   python3 - "$work/validation.sarif" << 'EOF' || fail "the validator found errors"
 import json, sys
 found = [r for run in json.load(open(sys.argv[1]))["runs"] for r in run.get("results", [])
