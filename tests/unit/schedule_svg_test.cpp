@@ -316,6 +316,7 @@ TEST(ScheduleSvgText, EscapingAndMilliseconds) {
   EXPECT_EQ(XmlEscape("caf\xE9!"), "caf&#xE9;!") << "a lone Latin-1 byte";
   EXPECT_EQ(XmlEscape("\xC0\xAF"), "&#xC0;&#xAF;") << "an overlong form";
   EXPECT_EQ(XmlEscape("\xED\xA0\x80"), "&#xED;&#xA0;&#x80;") << "a surrogate";
+  EXPECT_EQ(XmlEscape("\xEF\xBF\xBE\xEF\xBF\xBD"), "&#xEF;&#xBF;&#xBE;\xEF\xBF\xBD") << "U+FFFE is no XML character";
   EXPECT_EQ(XmlEscape("a\x01z\n"), "a?z\n");
 
   EXPECT_EQ(Milliseconds(5000000), "5");

@@ -8,34 +8,14 @@ namespace cfgxlate {
 
 namespace {
 
-// Length of the valid UTF-8 sequence at text[i], or 0 when there is none
-// (overlong forms, surrogates and values beyond U+10FFFF are refused).
-size_t Utf8SequenceLength(std::string_view text, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  size_t length = 0;
-  uint32_t code = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07;
-  } else {
+// A well-formed UTF-8 sequence that is also an XML character: U+FFFE and
+// U+FFFF are not.
+size_t XmlCharacterLength(std::string_view text, size_t i) {
+  const size_t length = Utf8SequenceLength(text, i);
+  if (length == 3 && text.compare(i, 2, "\xEF\xBF") == 0 &&
+      (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE) {
     return 0;
   }
-  if (i + length > text.size()) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i + k) & 0x3F);
-  }
-  const uint32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < lowest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  // U+FFFE and U+FFFF are not XML characters either.
-  if (code == 0xFFFE || code == 0xFFFF) return 0;
   return length;
 }
 
@@ -61,7 +41,7 @@ std::string XmlEscape(std::string_view text) {
       ++i;
       continue;
     }
-    const size_t length = Utf8SequenceLength(text, i);
+    const size_t length = XmlCharacterLength(text, i);
     if (length == 0) {
       out += Format("&#x%X;", c);
       ++i;
