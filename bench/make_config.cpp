@@ -32,7 +32,8 @@ void WriteSimpleMix(int partitions, int objects) {
       std::printf("    <Memory_Region RegionName=\"region_%d\" Size=\"0x1000\" Access=\"Read_Write\"/>\n", o);
       std::printf("    <Sampling_Port PortName=\"out_%d\" Direction=\"SOURCE\" MaxMessageSize=\"64\"/>\n", o);
       std::printf("    <Sampling_Port PortName=\"in_%d\" Direction=\"DESTINATION\" MaxMessageSize=\"64\""
-                  " MaxTransfersPerWindow=\"1\"/>\n", o);
+                  " MaxTransfersPerWindow=\"1\"/>\n",
+                  o);
     }
     std::printf("  </Partition>\n");
   }
@@ -40,9 +41,11 @@ void WriteSimpleMix(int partitions, int objects) {
   std::printf("    <Module_Sub_Schedule SubScheduleIdentifier=\"1\" MajorFrameSeconds=\"1.0\">\n");
   for (int p = 1; p <= partitions; ++p) {
     std::printf("      <Partition_Schedule PartitionIdentifier=\"%d\" PeriodSeconds=\"1.0\""
-                " PeriodDurationSeconds=\"0.001\" Core=\"0\">\n", p);
+                " PeriodDurationSeconds=\"0.001\" Core=\"0\">\n",
+                p);
     std::printf("        <Window_Schedule WindowIdentifier=\"%d\" Offset=\"%d000000\" Duration=\"1000000\""
-                " PartitionPeriodStart=\"true\"/>\n", p, p);
+                " PartitionPeriodStart=\"true\"/>\n",
+                p, p);
     std::printf("      </Partition_Schedule>\n");
   }
   std::printf("    </Module_Sub_Schedule>\n  </Module_Schedule>\n  <Connection_Table>\n");
@@ -50,9 +53,11 @@ void WriteSimpleMix(int partitions, int objects) {
     const int next = p % partitions + 1;
     for (int o = 0; o < each; ++o) {
       std::printf("    <Channel ChannelIdentifier=\"%d\">\n", p * 100000 + o);
-      std::printf("      <Source><Standard_Partition PartitionIdentifier=\"%d\" PortName=\"out_%d\"/></Source>\n", p, o);
+      std::printf("      <Source><Standard_Partition PartitionIdentifier=\"%d\" PortName=\"out_%d\"/></Source>\n", p,
+                  o);
       std::printf("      <Destination><Standard_Partition PartitionIdentifier=\"%d\" PortName=\"in_%d\"/>"
-                  "</Destination>\n", next, o);
+                  "</Destination>\n",
+                  next, o);
       std::printf("    </Channel>\n");
     }
   }

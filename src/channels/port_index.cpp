@@ -19,11 +19,10 @@ PortNameIndex BuildIndex(PartitionRecord& partition) {
   for (ConnectionRecord& connection : partition.Connections) {
     index.push_back({connection.Name, {nullptr, nullptr, &connection}});
   }
-  std::stable_sort(index.begin(), index.end(),
-                   [](const PortName& a, const PortName& b) { return a.Name < b.Name; });
-  index.erase(std::unique(index.begin(), index.end(),
-                          [](const PortName& a, const PortName& b) { return a.Name == b.Name; }),
-              index.end());
+  std::stable_sort(index.begin(), index.end(), [](const PortName& a, const PortName& b) { return a.Name < b.Name; });
+  index.erase(
+      std::unique(index.begin(), index.end(), [](const PortName& a, const PortName& b) { return a.Name == b.Name; }),
+      index.end());
   index.shrink_to_fit();
   return index;
 }

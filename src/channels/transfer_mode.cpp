@@ -11,7 +11,8 @@ namespace {
 bool ReadSharedMemory(TranslationContext& ctx, const char* tag_line) {
   const char* value = FindAttribute(ctx.report, tag_line, "Shared_Memory");
   if (value == nullptr) value = FindAttribute(ctx.report, tag_line, "SharedMemory");
-  return value != nullptr && ParseBoolean(ctx.report, value, "Invalid SharedMemory/Shared_Memory value:", tag_line) != 0;
+  return value != nullptr &&
+         ParseBoolean(ctx.report, value, "Invalid SharedMemory/Shared_Memory value:", tag_line) != 0;
 }
 
 bool HasProcedure(TranslationContext& ctx, const char* tag_line) {

@@ -10,12 +10,9 @@ namespace {
 
 // Messages name the file and line in the layout compilers use, which editors
 // and build logs jump from; before any input there is none to name.
-bool GnuLayout(const Reporter& report) {
-  return report.Layout == DiagnosticsLayout::Gnu && !report.FileName.empty();
-}
+bool GnuLayout(const Reporter& report) { return report.Layout == DiagnosticsLayout::Gnu && !report.FileName.empty(); }
 
-std::string GnuLineAt(const std::string& file_name, int32_t line_number, const char* severity,
-                      std::string_view text) {
+std::string GnuLineAt(const std::string& file_name, int32_t line_number, const char* severity, std::string_view text) {
   std::string line = Format("%s:%d: %s: ", file_name.c_str(), line_number, severity);
   line += text;
   if (text.empty() || text.back() != '\n') line += '\n';
@@ -117,27 +114,26 @@ void EmitFatalExit(Reporter& report, const FatalExit& fatal) {
 }
 
 void FatalError(Reporter& report, std::string_view message, const char* detail1, const char* detail2) {
-  ThrowFatal(report, Describe(report, DiagnosticLevel::Error, message, std::string(message), detail1, detail2,
-                              nullptr));
+  ThrowFatal(report,
+             Describe(report, DiagnosticLevel::Error, message, std::string(message), detail1, detail2, nullptr));
 }
 
 void Warning(Reporter& report, std::string_view message, const char* detail1, const char* detail2) {
   if (report.Warnings == 0) return;
-  PrintWarning(report, Describe(report, DiagnosticLevel::Warning, message, std::string(message), detail1, detail2,
-                                nullptr));
+  PrintWarning(report,
+               Describe(report, DiagnosticLevel::Warning, message, std::string(message), detail1, detail2, nullptr));
 }
 
 void FatalError(Reporter& report, const DiagnosticRule& rule, std::string_view message, const char* detail1,
                 const char* detail2) {
-  ThrowFatal(report, Describe(report, DiagnosticLevel::Error, message, std::string(message), detail1, detail2,
-                              &rule));
+  ThrowFatal(report, Describe(report, DiagnosticLevel::Error, message, std::string(message), detail1, detail2, &rule));
 }
 
 void Warning(Reporter& report, const DiagnosticRule& rule, std::string_view message, const char* detail1,
              const char* detail2) {
   if (report.Warnings == 0) return;
-  PrintWarning(report, Describe(report, DiagnosticLevel::Warning, message, std::string(message), detail1, detail2,
-                                &rule));
+  PrintWarning(report,
+               Describe(report, DiagnosticLevel::Warning, message, std::string(message), detail1, detail2, &rule));
 }
 
 void AttributeError(Reporter& report, std::string_view message, const char* tag_line, const char* attribute) {
@@ -174,8 +170,8 @@ void CloseError(Reporter& report, const std::string& file_name, const char* reas
   KeepInLog(report, std::move(d));
 }
 
-void ReportAtLine(Reporter& report, bool error, const std::string& file_name, int32_t line,
-                  std::string_view message, const char* detail, const DiagnosticRule* rule) {
+void ReportAtLine(Reporter& report, bool error, const std::string& file_name, int32_t line, std::string_view message,
+                  const char* detail, const DiagnosticRule* rule) {
   const char* severity = error ? "error" : "warning";
   std::string lines;
   if (report.Layout == DiagnosticsLayout::Gnu && !file_name.empty()) {

@@ -79,8 +79,7 @@ void EmitFatalExit(Reporter& report, const FatalExit& fatal);
 // "<file>:<line>: note: <detail>".
 [[noreturn]] void FatalError(Reporter& report, std::string_view message, const char* detail1 = nullptr,
                              const char* detail2 = nullptr);
-void Warning(Reporter& report, std::string_view message, const char* detail1 = nullptr,
-             const char* detail2 = nullptr);
+void Warning(Reporter& report, std::string_view message, const char* detail1 = nullptr, const char* detail2 = nullptr);
 
 // The same lines for a finding that names its own rule.
 [[noreturn]] void FatalError(Reporter& report, const DiagnosticRule& rule, std::string_view message,
@@ -99,8 +98,8 @@ void AttributeWarning(Reporter& report, std::string_view message, const char* ta
 // of its own. It is printed at once, errors included (the caller decides
 // when the run ends), and -w does not silence it. `rule` names the check
 // that found it, for the log; null for documented messages.
-void ReportAtLine(Reporter& report, bool error, const std::string& file_name, int32_t line,
-                  std::string_view message, const char* detail, const DiagnosticRule* rule);
+void ReportAtLine(Reporter& report, bool error, const std::string& file_name, int32_t line, std::string_view message,
+                  const char* detail, const DiagnosticRule* rule);
 
 // Text printed as it is (the usage text), kept in the log as an error
 // under the rule given.

@@ -1,6 +1,7 @@
 // The narrow arguments of a Windows program are in the system's code page
 // and lose what it cannot show; the wide ones are complete.
 #include <windows.h>
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include "driver/command_line.h"

@@ -21,8 +21,10 @@ wchar_t wide_path[32768];
 volatile LONG reporting = 0;
 
 [[noreturn]] void ReportAndEnd() {
-  if (InterlockedExchange(&reporting, 1) == 0) ReportInternalError();
-  else Sleep(INFINITE);
+  if (InterlockedExchange(&reporting, 1) == 0)
+    ReportInternalError();
+  else
+    Sleep(INFINITE);
   TerminateProcess(GetCurrentProcess(), 1);
   ExitProcess(1);
 }

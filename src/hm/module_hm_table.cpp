@@ -23,8 +23,8 @@ ModuleHMTableRecord& ModuleTable(HMModel& hm) {
 }
 
 void ReadModuleErrorAction(TranslationContext& ctx, const char* line, uint8_t* row) {
-  int32_t error = ReadErrorIdentifierRef(ctx, line, "Incorrect ErrorAction entry.",
-                                         "ErrorIdentifierRef out of range (0..31):");
+  int32_t error =
+      ReadErrorIdentifierRef(ctx, line, "Incorrect ErrorAction entry.", "ErrorIdentifierRef out of range (0..31):");
   const char* value = FindAttribute(ctx.report, line, "ModuleRecoveryAction");
   if (value == nullptr) FatalError(ctx, "Incorrect ErrorAction entry.", "ModuleRecoveryAction not defined:", line);
   int action = ModuleRecoveryActionValue(value);

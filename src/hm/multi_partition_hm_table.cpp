@@ -15,16 +15,16 @@ namespace cfgxlate {
 namespace {
 
 void ReadMultiPartitionErrorAction(TranslationContext& ctx, const char* line, MultiPartitionHMTableRecord& table) {
-  int32_t error = ReadErrorIdentifierRef(ctx, line, "Incorrect ErrorAction entry.",
-                                         "ErrorIdentifierRef out of range (0..31):");
+  int32_t error =
+      ReadErrorIdentifierRef(ctx, line, "Incorrect ErrorAction entry.", "ErrorIdentifierRef out of range (0..31):");
   const char* level = FindAttribute(ctx.report, line, "ErrorLevel");
   if (level == nullptr) FatalError(ctx, "Incorrect ErrorAction entry.", "ErrorLevel not defined:", line);
   int action;
   if (StartsWith(level, "MODULE")) {
     const char* value = FindAttribute(ctx.report, line, "ModuleRecoveryAction");
     if (value == nullptr) {
-      FatalError(ctx, "Incorrect ErrorAction entry.", "ErrorLevel is MODULE, but no ModuleRecoveryAction defined:",
-                 line);
+      FatalError(ctx, "Incorrect ErrorAction entry.",
+                 "ErrorLevel is MODULE, but no ModuleRecoveryAction defined:", line);
     }
     action = ModuleRecoveryActionValue(value);
     if (action < 0) FatalError(ctx, "Incorrect ErrorAction entry.", "Invalid ModuleRecoveryAction action:", line);
@@ -48,8 +48,8 @@ void ReadMultiPartitionHMTable(TranslationContext& ctx, const char* tag_line) {
     table.TableIdentifier = ParseDecOrHex(ctx.report, value, tag_line);
     // 0 passes, whatever the message says.
     if (table.TableIdentifier < 0) {
-      FatalError(ctx, "Incorrect MultiPartitionHMTable entry.", "TableIdentifier value must be greater than 0:",
-                 tag_line);
+      FatalError(ctx, "Incorrect MultiPartitionHMTable entry.",
+                 "TableIdentifier value must be greater than 0:", tag_line);
     }
   }
   int fill = kModuleActionReset;

@@ -35,8 +35,8 @@ std::vector<PartitionRecord*> BindPartitions(TranslationContext& ctx, PartitionH
     Bind(ctx, *partition, table, tag_line);
     if (table_identifier != -1 && partition->HMTableIdentifier != -1 &&
         partition->HMTableIdentifier != table_identifier) {
-      FatalError(ctx, "TableIdentifier does not match the value specified in PartitionHMTableRef specification:",
-                 tag_line);
+      FatalError(ctx,
+                 "TableIdentifier does not match the value specified in PartitionHMTableRef specification:", tag_line);
     }
   }
   if (PartitionRecord* named = FirstUnboundPartitionNamed(ctx, table_name)) {
@@ -62,15 +62,15 @@ uint8_t RecoveryAction(TranslationContext& ctx, const char* value, int32_t error
   }
   if (BeginsWithIgnoreCase(value, "COLD_START") || BeginsWithIgnoreCase(value, "COLD_RESTART")) {
     if (kernel) {
-      FatalError(ctx, "Cannot specify COLD_START or COLD_RESTART as a PartitionRecoveryAction for a kernel partition:",
-                 line);
+      FatalError(
+          ctx, "Cannot specify COLD_START or COLD_RESTART as a PartitionRecoveryAction for a kernel partition:", line);
     }
     return kPartitionActionColdStart;
   }
   if (BeginsWithIgnoreCase(value, "IGNORE")) {
     if (error == 8) {
-      FatalError(ctx, "Incorrect PartitionRecoveryAction entry.", "Error 8 (CheckSuccess Failure) cannot be ignored:",
-                 line);
+      FatalError(ctx, "Incorrect PartitionRecoveryAction entry.",
+                 "Error 8 (CheckSuccess Failure) cannot be ignored:", line);
     }
     return kPartitionActionIgnore;
   }
@@ -79,8 +79,7 @@ uint8_t RecoveryAction(TranslationContext& ctx, const char* value, int32_t error
 
 void ReadPartitionErrorAction(TranslationContext& ctx, const char* line, PartitionHMTableRecord& table,
                               const MultiPartitionHMTableRecord& multi, const std::vector<PartitionRecord*>& bound) {
-  int32_t error =
-      ReadErrorIdentifierRef(ctx, line, "Incorrect Error entry.", "ErrorIdentifier out of range (0..31):");
+  int32_t error = ReadErrorIdentifierRef(ctx, line, "Incorrect Error entry.", "ErrorIdentifier out of range (0..31):");
   if (multi.Actions[error] != kMultiActionPartition) {
     FatalError(ctx, "Incorrect PartitionHMTable entry.",
                "Corresponding MultiPartitionHMTable does not define ErrorLevel as PARTITION:", line);

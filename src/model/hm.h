@@ -72,7 +72,7 @@ struct HMBindingIndex {
 };
 
 struct HMModel {
-  std::unique_ptr<ModuleHMTableRecord> ModuleHMTable;  // null until the first ModuleHMTable element
+  std::unique_ptr<ModuleHMTableRecord> ModuleHMTable;              // null until the first ModuleHMTable element
   std::deque<MultiPartitionHMTableRecord> MultiPartitionHMTables;  // input order
   // Position in MultiPartitionHMTables of the first table of each name.
   std::unordered_map<std::string, size_t> MultiPartitionHMTablePositions;

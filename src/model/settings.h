@@ -62,9 +62,9 @@ struct ModuleSettings {
 
   // Long options.
   bool ShowVersion = false;
-  std::string DepFileName;  // empty: no depfile
+  std::string DepFileName;          // empty: no depfile
   std::string ScheduleSvgFileName;  // empty: no picture
-  std::string SarifFileName;  // empty: no SARIF log of the run
+  std::string SarifFileName;        // empty: no SARIF log of the run
   DiagnosticsLayout Diagnostics = DiagnosticsLayout::Classic;
   ScheduleCheckMode CheckSchedule = ScheduleCheckMode::Off;
 

@@ -39,7 +39,8 @@ void ReadSemaphoreKind(TranslationContext& ctx, const char* tag_line, SemaphoreR
   if (EqualsIgnoreCase(text, "Binary")) FatalError(ctx, "Binary semaphores not supported:", tag_line);
   if (EqualsIgnoreCase(text, "Counting")) {
     semaphore.Kind = kCountingSemaphore;
-    if (const char* initial = FindAttribute(ctx.report, tag_line, "InitialValue")) semaphore.Value = LeadingInteger(initial);
+    if (const char* initial = FindAttribute(ctx.report, tag_line, "InitialValue"))
+      semaphore.Value = LeadingInteger(initial);
   } else if (EqualsIgnoreCase(text, "HighestLocker")) {
     semaphore.Kind = kHighestLockerSemaphore;
     const char* priority = FindAttribute(ctx.report, tag_line, "Priority");

@@ -170,7 +170,8 @@ void ReadPartitionKind(TranslationContext& ctx, const char* tag_line, PartitionR
               "Invalid ARINC653HM or ARINCHM value: ", p.ARINC653HM);
   ReadBoolean(ctx, tag_line, FindAttributeEither(ctx.report, tag_line, "ARINC653Ports", "ARINCPorts"),
               "Invalid ARINC653Ports or ARINCPorts value: ", p.ARINC653Ports);
-  if (ReadBoolean(ctx, tag_line, FindAttribute(ctx.report, tag_line, "NoObjects"), "Invalid NoObjects value: ", p.NoObjects)) {
+  if (ReadBoolean(ctx, tag_line, FindAttribute(ctx.report, tag_line, "NoObjects"),
+                  "Invalid NoObjects value: ", p.NoObjects)) {
     if (p.NoObjects != 0 && p.ARINC653HM == 0) {
       p.ErrorProcessObject = 0;
     } else if (p.NoObjects == 0 && p.ErrorProcessObject == 0) {
@@ -194,7 +195,8 @@ void ReadPartitionKind(TranslationContext& ctx, const char* tag_line, PartitionR
   }
   ReadBoolean(ctx, tag_line, FindAttribute(ctx.report, tag_line, "POSIXPartition"),
               "Invalid POSIXPartition value: ", p.POSIXPartition);
-  if (ReadBoolean(ctx, tag_line, FindAttributeEither(ctx.report, tag_line, "FACEClockWritePermissions", "FACEClockWritePermission"),
+  if (ReadBoolean(ctx, tag_line,
+                  FindAttributeEither(ctx.report, tag_line, "FACEClockWritePermissions", "FACEClockWritePermission"),
                   "Invalid FACEClockWritePermissions value: ", p.FACEClockWritePermissions)) {
     p.FACEClockSpecified = 1;
   }
@@ -311,7 +313,8 @@ int32_t MatchKeyword(const char* value, const char* const* keywords, int32_t cou
 }
 
 void ReadAffinityAndLocking(TranslationContext& ctx, const char* tag_line, PartitionRecord& p) {
-  if (ReadBoolean(ctx, tag_line, FindAttributeEither(ctx.report, tag_line, "SetTaskCoreAffinity", "SetProcessCoreAffinity"),
+  if (ReadBoolean(ctx, tag_line,
+                  FindAttributeEither(ctx.report, tag_line, "SetTaskCoreAffinity", "SetProcessCoreAffinity"),
                   "Invalid SetTaskCoreAffinity/SetProcessCoreAffinity value: ", p.SetTaskCoreAffinity) &&
       p.SetTaskCoreAffinity == 0 && (p.NoObjects == 0 || p.ARINC653HM != 0)) {
     FatalError(ctx, "SetTaskCoreAffinity/SetProcessCoreAffinity cannot be",

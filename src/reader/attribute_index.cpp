@@ -42,8 +42,7 @@ Scanned ScanNext(const char*& p, ScannedAttribute& attribute) {
   return Scanned::kAttribute;
 }
 
-bool NameMatches(const char* attribute, size_t attribute_length, const char* name, size_t name_length,
-                 bool prefix) {
+bool NameMatches(const char* attribute, size_t attribute_length, const char* name, size_t name_length, bool prefix) {
   return (prefix ? attribute_length >= name_length : attribute_length == name_length) &&
          (name_length == 0 || attribute[0] == name[0]) && std::memcmp(attribute, name, name_length) == 0;
 }
@@ -94,8 +93,8 @@ const AttributeIndex& IndexOf(Reporter& report, const char* tag_line) {
 
 }  // namespace
 
-const char* ScanAttributes(Reporter& report, const char* tag_line, const char* p, const char* name,
-                           size_t name_length, std::string* suffix) {
+const char* ScanAttributes(Reporter& report, const char* tag_line, const char* p, const char* name, size_t name_length,
+                           std::string* suffix) {
   if (!SkipWord(p)) return nullptr;
   ScannedAttribute attribute;
   for (;;) {

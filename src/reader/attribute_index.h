@@ -14,8 +14,8 @@ namespace cfgxlate {
 // `name` (`name_length` characters) or, with `suffix` given, begins with it
 // (the rest of the name goes to `suffix`). An attribute scanned on the way
 // that is not well-formed is fatal, quoting `tag_line`.
-const char* ScanAttributes(Reporter& report, const char* tag_line, const char* p, const char* name,
-                           size_t name_length, std::string* suffix);
+const char* ScanAttributes(Reporter& report, const char* tag_line, const char* p, const char* name, size_t name_length,
+                           std::string* suffix);
 
 // The same answer, message and all, as ScanAttributes from `from`, which
 // lies inside `tag_line`; the index of `report` serves it when it can.

@@ -10,8 +10,7 @@ namespace cfgxlate {
 
 namespace {
 
-[[noreturn]] void InvalidValue(Reporter& report, const char* message, const char* value,
-                               const char* tag_line) {
+[[noreturn]] void InvalidValue(Reporter& report, const char* message, const char* value, const char* tag_line) {
   FatalError(report, message, value, tag_line);
 }
 
@@ -25,8 +24,9 @@ bool ReadMagnitude(const char* value, bool* negative, uint64_t* magnitude, bool*
   if (p[0] == '0' && p[1] == 'x') {
     p += 2;
     while (std::isxdigit(static_cast<unsigned char>(*p))) {
-      int digit = std::isdigit(static_cast<unsigned char>(*p)) ? *p - '0'
-                                                               : std::tolower(static_cast<unsigned char>(*p)) - 'a' + 10;
+      int digit = std::isdigit(static_cast<unsigned char>(*p))
+                      ? *p - '0'
+                      : std::tolower(static_cast<unsigned char>(*p)) - 'a' + 10;
       if (*magnitude > (UINT64_MAX >> 4)) *overflow = true;
       *magnitude = (*magnitude << 4) | static_cast<uint64_t>(digit);
       ++p;
@@ -62,8 +62,8 @@ int32_t ParseDecOrHex(Reporter& report, const char* value, const char* tag_line)
   if (!well_ended || overflow || (negative ? magnitude > kLowestNegativeMagnitude : magnitude > 0xFFFFFFFFu)) {
     InvalidValue(report, "Invalid DecOrHexValue:", value, tag_line);
   }
-  uint32_t bits = negative ? static_cast<uint32_t>(0u - static_cast<uint32_t>(magnitude))
-                           : static_cast<uint32_t>(magnitude);
+  uint32_t bits =
+      negative ? static_cast<uint32_t>(0u - static_cast<uint32_t>(magnitude)) : static_cast<uint32_t>(magnitude);
   return static_cast<int32_t>(bits);
 }
 

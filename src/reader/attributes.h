@@ -28,8 +28,8 @@ inline const char* FindAttributeFrom(Reporter& report, const char* tag_line, con
 
 // The next attribute after the word at `from` whose name begins with
 // `prefix`; `suffix` receives the rest of its name.
-inline const char* FindAttributePrefixFrom(Reporter& report, const char* tag_line, const char* from,
-                                           const char* prefix, std::string* suffix) {
+inline const char* FindAttributePrefixFrom(Reporter& report, const char* tag_line, const char* from, const char* prefix,
+                                           std::string* suffix) {
   return LookUpAttribute(report, tag_line, from, prefix, std::strlen(prefix), suffix);
 }
 

@@ -14,7 +14,7 @@ namespace cfgxlate {
 struct CheckedWindow {
   const WindowRecord* window = nullptr;
   const PartitionRecord* partition = nullptr;  // may be the NULLPartition
-  bool timed = false;  // both texts read as times
+  bool timed = false;                          // both texts read as times
   int64_t start = 0;
   int64_t duration = 0;
   std::vector<int32_t> cores;  // ascending

@@ -29,10 +29,9 @@ void CheckCoreInTwoSubSchedules(const TranslationContext& ctx, const CheckedModu
   for (const auto& [j, i, core] : shared) {
     const ModuleScheduleRecord& later = *module.parts[j].record;
     const ModuleScheduleRecord& earlier = *module.parts[i].record;
-    const std::string text =
-        Format("sub-schedule %d places windows on core %d, as does sub-schedule %d (", later.ScheduleIdentifier, core,
-               earlier.ScheduleIdentifier) +
-        LineReference(ctx, earlier.Spot, later.Spot) + ")";
+    const std::string text = Format("sub-schedule %d places windows on core %d, as does sub-schedule %d (",
+                                    later.ScheduleIdentifier, core, earlier.ScheduleIdentifier) +
+                             LineReference(ctx, earlier.Spot, later.Spot) + ")";
     findings.push_back({ScheduleRule::CoreInTwoSubSchedules, &later.Spot, text, {nullptr, nullptr}});
   }
 }

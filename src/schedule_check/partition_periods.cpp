@@ -7,7 +7,7 @@ namespace cfgxlate {
 
 namespace {
 
-using PlacedWindow = std::pair<size_t, const CheckedWindow*>;  // part, window
+using PlacedWindow = std::pair<size_t, const CheckedWindow*>;   // part, window
 using PlacedShare = std::pair<size_t, const PartitionRecord*>;  // part, shared partition
 
 // Fills the period, duration, frame and first spot; false when the

@@ -17,8 +17,8 @@ struct PartitionPeriods {
   const SourceSpot* first_spot = nullptr;  // its first Partition_Schedule here
   uint64_t frame = 0;
   uint64_t period = 0;
-  int64_t duration = -1;    // -1: not a time
-  uint64_t grid_start = 0;  // within the frame
+  int64_t duration = -1;                     // -1: not a time
+  uint64_t grid_start = 0;                   // within the frame
   std::vector<const CheckedWindow*> own;     // reading order
   std::vector<const CheckedWindow*> shared;  // of the partitions it shares
 };

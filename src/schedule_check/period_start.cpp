@@ -25,8 +25,8 @@ void CheckPeriodStart(const TranslationContext& ctx, const PartitionPeriods& p, 
       const CheckedWindow* first = inserted.first->second;
       text = "window of " + name + " at " + ExactMilliseconds(start) +
              Format(" ms starts period %llu of ", static_cast<unsigned long long>(moved / p.period)) + name +
-             " a second time, after the window at " + ExactMilliseconds(static_cast<uint64_t>(first->start)) +
-             " ms (" + LineReference(ctx, first->window->Spot, w->window->Spot) + ")";
+             " a second time, after the window at " + ExactMilliseconds(static_cast<uint64_t>(first->start)) + " ms (" +
+             LineReference(ctx, first->window->Spot, w->window->Spot) + ")";
     }
     findings.push_back({ScheduleRule::PeriodStart, &w->window->Spot, text, {w->window, nullptr}});
   }

@@ -22,8 +22,7 @@ const ScheduleRuleInfo kRules[kScheduleRuleCount] = {
      "A major frame is not a whole multiple of the period of a partition scheduled in it.",
      "Choose a partition period that divides the major frame, or a major frame that is a multiple of every "
      "period scheduled in it."},
-    {ScheduleRule::PeriodSupply, "period-supply",
-     "In some period a partition gets less time than its duration.",
+    {ScheduleRule::PeriodSupply, "period-supply", "In some period a partition gets less time than its duration.",
      "Add or lengthen windows of the partition (or of a partition it shares) in the period named, or lower its "
      "duration."},
     {ScheduleRule::PeriodStart, "period-start",

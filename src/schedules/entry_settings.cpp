@@ -149,7 +149,8 @@ void ReadMajorFrameReleaseSemaphores(TranslationContext& ctx, PartitionScheduleS
   if (value == nullptr) return;
   if (scope.null_partition) FatalError(ctx, "Cannot specify MajorFrameReleaseSemaphore for NULLPartition:", tag_line);
   std::vector<std::string> found;
-  for (; value != nullptr; value = FindAttributeFrom(ctx.report, tag_line, AfterValue(value), "MajorFrameReleaseSemaphore")) {
+  for (; value != nullptr;
+       value = FindAttributeFrom(ctx.report, tag_line, AfterValue(value), "MajorFrameReleaseSemaphore")) {
     found.push_back(AttributeText(value));
   }
   // Each one goes to the front of the list.

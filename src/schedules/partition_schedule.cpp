@@ -13,9 +13,7 @@
 
 namespace cfgxlate {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 PartitionScheduleEntry* ScheduleEntryFor(ModuleScheduleRecord& schedule, const PartitionRecord& partition) {
   if (partition.KernelPartition != 0) return &schedule.KernelEntry;

@@ -64,8 +64,8 @@ std::unique_ptr<InputFile> RealFileSystem::OpenForReading(const std::string& pat
   // A directory opens and reads as nothing, as it does on POSIX hosts, so
   // that both report the same message.
   if (!IsDirectory(Attributes(wide))) {
-    handle = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    handle = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return nullptr;
   }
   ++open_inputs_;
@@ -147,8 +147,8 @@ std::unique_ptr<OutputFile> RealFileSystem::OpenForWriting(const std::string& pa
   const std::string base = path + ".tmp" + std::to_string(GetCurrentProcessId());
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string temporary = attempt == 0 ? base : base + "." + std::to_string(attempt);
-    HANDLE handle = CreateFileW(WideFromUtf8(temporary).c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
-                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = CreateFileW(WideFromUtf8(temporary).c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle != INVALID_HANDLE_VALUE) {
       return std::make_unique<HostOutputFile>(std::move(target), std::move(temporary), handle);
     }

@@ -95,8 +95,7 @@ const std::vector<std::vector<std::string>> kSwitchSets = {
 
 // Runs the input with `file` replaced by `text` under each switch set; a
 // failure message naming what was done, or "" when every run ended soundly.
-std::string RunDamaged(const Input& input, const std::string& file, const std::string& text,
-                       const std::string& what) {
+std::string RunDamaged(const Input& input, const std::string& file, const std::string& text, const std::string& what) {
   for (const std::vector<std::string>& extra : kSwitchSets) {
     MemoryFileSystem files;
     files.files = input.files;

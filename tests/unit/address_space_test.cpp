@@ -265,9 +265,8 @@ TEST(AddressSpace, ProcessesAndTasks) {
                 "\t\tMaximumPriority\t253\n\t\tStartIt\t\tfalse\n\t\tStackLength\t0x2000\n"
                 "\t\tLockPriority\tSCHEDULER\n\tEndTask\n" +
                 Object(28, "\t\tTask\t\tp1\n") +
-                Object(29,
-                       "\t\tMemoryRegion\n\t\tLength\t\t8192\n\t\tStackSegment\ttrue\n\t\tClear\t\ttrue\n"
-                       "\t\tFastPacketCache\ttrue\n") +
+                Object(29, "\t\tMemoryRegion\n\t\tLength\t\t8192\n\t\tStackSegment\ttrue\n\t\tClear\t\ttrue\n"
+                           "\t\tFastPacketCache\ttrue\n") +
                 "\tTask\tp2\n" + task_start +
                 "\t\tMaximumPriority\t253\n\t\tStartIt\t\tfalse\n\t\tStackMemoryRegionNumber\t29\n"
                 "\t\tLockPriority\t5\n\tEndTask\n" +
@@ -275,15 +274,13 @@ TEST(AddressSpace, ProcessesAndTasks) {
                 "\t# Initial Task\n\tTask\tInitial\n\t\tTimeSlice\tNONPREEMPTIBLE\n\t\tStartIt\t\ttrue\n"
                 "\t\tStackLength\t0x1000\n\tEndTask\n" +
                 Object(31, "\t\tTask\t\tInitial\n") +
-                Object(32,
-                       "\t\tMemoryRegion\n\t\tMapTo\t\tMR_phys_Stack\n\t\tLength\t\t2048\n"
-                       "\t\tStackSegment\ttrue\n") +
+                Object(32, "\t\tMemoryRegion\n\t\tMapTo\t\tMR_phys_Stack\n\t\tLength\t\t2048\n"
+                           "\t\tStackSegment\ttrue\n") +
                 "\t# phys Task\n\tTask\tphys\n" + task_start +
                 "\t\tPriority\t$PRIO\n\t\tMaximumPriority\t9\n\t\tStartIt\t\tfalse\n"
                 "\t\tStackMemoryRegionNumber\t32\n\tEndTask\n" +
-                Object(33,
-                       "\t\tTask\t\tphys\n\t\tUsedByCallback\tTrue\n\t\tUsedByKernelTask\tFalse\n"
-                       "\t\tCoreId\t\t2\n") +
+                Object(33, "\t\tTask\t\tphys\n\t\tUsedByCallback\tTrue\n\t\tUsedByKernelTask\tFalse\n"
+                           "\t\tCoreId\t\t2\n") +
                 "\t# zero Task\n\tTask\tzero\n\t\tTimeSlice\tNONPREEMPTIBLE\n\t\tEntryPoint\tzero_main\n"
                 "\t\tPriority\t3\n\t\tMaximumPriority\t$MAX\n\t\tStartIt\t\ttrue\n\t\tStackLength\t0\n\tEndTask\n" +
                 Object(34, "\t\tTask\t\tzero\n") + "\t# nostack Task\n\tTask\tnostack\n" + task_start +
@@ -350,9 +347,8 @@ TEST(AddressSpace, PlainPortsSharedSamplingAndConnections) {
             "\t# s Sampling Port\n" + KernelLink(30, 411) + KernelLink(31, 413) + "\t# m Sampling Port\n" +
                 Mapping(32, "m_1", true) + Mapping(33, "m_2", true) + "\t# q Queuing Port\n" + KernelLink(34, 417) +
                 PortTask("P1", 29, "\t\tIdentification\t12\n") + "\t# c1 Connection\n" +
-                Object(35,
-                       "\t\tConnection\t\tP2\n\t\tName\t\t\tc1\n\t\tOtherObjectNumber\t35\n"
-                       "\t\tUsedByCallback\tTrue\n"));
+                Object(35, "\t\tConnection\t\tP2\n\t\tName\t\t\tc1\n\t\tOtherObjectNumber\t35\n"
+                           "\t\tUsedByCallback\tTrue\n"));
   EXPECT_EQ(From(Objects(r.text, "P2"), "\t# d1"),
             "\t# d1 Sampling Port\n" + KernelLink(30, 412) + "\t# d2 Sampling Port\n" + KernelLink(31, 414) +
                 "\t# m1 Sampling Port\n" + Mapping(32, "m_1", true) + "\t# m2 Sampling Port\n" +

@@ -50,8 +50,9 @@ void ExpectIndexAgreesWithScan(const std::string& text, const std::vector<std::s
 }
 
 TEST(AttributeIndex, AgreesWithTheScanFromEveryPosition) {
-  const std::vector<std::string> names = {"Name", "Kind", "Kin", "Kinds", "ID", "Other", "WindowUserData",
-                                          "WindowUserDataMode", "a", "b", "c", "Note", "y", ""};
+  const std::vector<std::string> names = {
+      "Name", "Kind", "Kin", "Kinds", "ID", "Other", "WindowUserData", "WindowUserDataMode",
+      "a",    "b",    "c",   "Note",  "y",  ""};
   for (const char* line : {
            "<Semaphore Name = \"A\" Kind=  \"Counting\"/>",
            "<Semaphore Kind=\"Counting\" Kin=\"K\" Name=\"n\">",
@@ -92,7 +93,8 @@ TEST(AttributeIndex, HardLinesGiveTheDocumentedAnswers) {
   EXPECT_EQ(Text(second), "b");
   EXPECT_EQ(FindAttributeFrom(r, repeated, second + 1, "MajorFrameReleaseSemaphore"), nullptr);
   // User data: each name beginning with WindowUserData, with what follows it.
-  const char* window = "<Window_Schedule WindowUserData=\"3\" Offset=\"0\" WindowUserDataMode=\"7\" WindowUserData=\"9\"/>";
+  const char* window =
+      "<Window_Schedule WindowUserData=\"3\" Offset=\"0\" WindowUserDataMode=\"7\" WindowUserData=\"9\"/>";
   std::string suffix;
   std::vector<std::string> items;
   for (const char* v = FindAttributePrefixFrom(r, window, window, "WindowUserData", &suffix); v != nullptr;

@@ -66,20 +66,28 @@ TEST(FindAttribute, MalformedAttributesAreFatalOnlyWhenScanned) {
 }
 
 TEST(Values, DecimalAndHexadecimalValues) {
-  const std::vector<std::pair<const char*, int32_t>> good = {
-      {"0x1F", 31},       {"0xffffFFFF", -1},         {"4294967295", -1}, {"-1", -1}, {"-2147483648", INT32_MIN},
-      {"2147483648", INT32_MIN}, {"", 0}, {"-", 0}, {"0x", 0}, {"007", 7}};
+  const std::vector<std::pair<const char*, int32_t>> good = {{"0x1F", 31},
+                                                             {"0xffffFFFF", -1},
+                                                             {"4294967295", -1},
+                                                             {"-1", -1},
+                                                             {"-2147483648", INT32_MIN},
+                                                             {"2147483648", INT32_MIN},
+                                                             {"", 0},
+                                                             {"-", 0},
+                                                             {"0x", 0},
+                                                             {"007", 7}};
   for (const auto& [text, number] : good) EXPECT_EQ(Dec(text), number) << text;
-  for (const char* bad : {"0X1F", "31 ", " 31", "31k", "0x1G", "+5", "-0x1", "-2147483649", "4294967296",
-                          "0x100000000", "99999999999999999999"}) {
+  for (const char* bad : {"0X1F", "31 ", " 31", "31k", "0x1G", "+5", "-0x1", "-2147483649", "4294967296", "0x100000000",
+                          "99999999999999999999"}) {
     EXPECT_EQ(FatalLines([&] { Dec(bad); }), NumberError("Invalid DecOrHexValue:", bad)) << bad;
   }
 }
 
 TEST(Values, SixtyFourBitValues) {
-  const std::vector<std::pair<const char*, int64_t>> good = {
-      {"0x100000000", INT64_C(4294967296)}, {"18446744073709551615", -1}, {"0xFFFFFFFFFFFFFFFF", -1},
-      {"-2147483648", INT64_C(-2147483648)}};
+  const std::vector<std::pair<const char*, int64_t>> good = {{"0x100000000", INT64_C(4294967296)},
+                                                             {"18446744073709551615", -1},
+                                                             {"0xFFFFFFFFFFFFFFFF", -1},
+                                                             {"-2147483648", INT64_C(-2147483648)}};
   for (const auto& [text, number] : good) EXPECT_EQ(Dec64(text), number) << text;
   for (const char* range : {"-2147483649", "0x10000000000000000", "18446744073709551616"}) {
     EXPECT_EQ(FatalLines([&] { Dec64(range); }), NumberError("Invalid DecOrHexValue:", range)) << range;

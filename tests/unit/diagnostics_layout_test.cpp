@@ -13,22 +13,20 @@ namespace {
 // parts/objects.xml through Include.
 MemoryFileSystem NestedIncludes(const std::string& stack_size) {
   MemoryFileSystem fs;
-  fs.files["module.xml"] =
-      "<?xml version=\"1.0\"?>\n"
-      "<ARINC_653_Module ModuleName=\"M\">\n"
-      "  <IncludedPartitions>\n"
-      "    <xi:include href=\"parts/p1.xml\"/>\n"
-      "  </IncludedPartitions>\n"
-      "  <Bogus/>\n"
-      "</ARINC_653_Module>\n";
-  fs.files["parts/p1.xml"] =
-      "<?xml version=\"1.0\"?>\n"
-      "<Partition PartitionIdentifier=\"1\" PartitionName=\"P1\" Colour=\"red\">\n"
-      "  <Include FileName=\"parts/objects.xml\"/>\n"
-      "</Partition>\n";
-  fs.files["parts/objects.xml"] =
-      "<Semaphore Name=\"S\" Kind=\"Counting\" Flavour=\"x\"/>\n"
-      "<Process Name=\"PROC\" StackSize=\"" + stack_size + "\"/>\n";
+  fs.files["module.xml"] = "<?xml version=\"1.0\"?>\n"
+                           "<ARINC_653_Module ModuleName=\"M\">\n"
+                           "  <IncludedPartitions>\n"
+                           "    <xi:include href=\"parts/p1.xml\"/>\n"
+                           "  </IncludedPartitions>\n"
+                           "  <Bogus/>\n"
+                           "</ARINC_653_Module>\n";
+  fs.files["parts/p1.xml"] = "<?xml version=\"1.0\"?>\n"
+                             "<Partition PartitionIdentifier=\"1\" PartitionName=\"P1\" Colour=\"red\">\n"
+                             "  <Include FileName=\"parts/objects.xml\"/>\n"
+                             "</Partition>\n";
+  fs.files["parts/objects.xml"] = "<Semaphore Name=\"S\" Kind=\"Counting\" Flavour=\"x\"/>\n"
+                                  "<Process Name=\"PROC\" StackSize=\"" +
+                                  stack_size + "\"/>\n";
   return fs;
 }
 
@@ -38,14 +36,13 @@ TEST(GnuDiagnostics, WarningsAndErrorsNameTheFileBeingRead) {
   // end-of-module check, raised after reading: the XML file given.
   RunResult run = RunCommand(fs, {"-wa", "-m", "--diagnostics=gnu", "module.xml"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err,
-            "parts/p1.xml:2: warning: Unused attribute found: Colour\n"
-            "parts/p1.xml:2: note: <Partition PartitionIdentifier=\"1\" PartitionName=\"P1\" Colour=\"red\">\n"
-            "parts/objects.xml:1: warning: Unused attribute found: Flavour\n"
-            "parts/objects.xml:1: note: <Semaphore Name=\"S\" Kind=\"Counting\" Flavour=\"x\"/>\n"
-            "module.xml:6: warning: Tag line not found\n"
-            "module.xml:6: note: <Bogus/>\n"
-            "module.xml:8: error: No Module_Schedule found with InitialModuleSchedule value of true\n");
+  EXPECT_EQ(run.err, "parts/p1.xml:2: warning: Unused attribute found: Colour\n"
+                     "parts/p1.xml:2: note: <Partition PartitionIdentifier=\"1\" PartitionName=\"P1\" Colour=\"red\">\n"
+                     "parts/objects.xml:1: warning: Unused attribute found: Flavour\n"
+                     "parts/objects.xml:1: note: <Semaphore Name=\"S\" Kind=\"Counting\" Flavour=\"x\"/>\n"
+                     "module.xml:6: warning: Tag line not found\n"
+                     "module.xml:6: note: <Bogus/>\n"
+                     "module.xml:8: error: No Module_Schedule found with InitialModuleSchedule value of true\n");
 
   // The same run in the classic layout, as documented.
   RunResult classic = RunCommand(fs, {"-wa", "-m", "--diagnostics", "classic", "module.xml"});
@@ -58,16 +55,14 @@ TEST(GnuDiagnostics, WarningsAndErrorsNameTheFileBeingRead) {
 
   MemoryFileSystem bad = NestedIncludes("zz");
   RunResult error = RunCommand(bad, {"-m", "--diagnostics", "gnu", "module.xml"});
-  EXPECT_EQ(error.err,
-            "parts/objects.xml:2: error: Invalid DecOrHexValue:\n"
-            "parts/objects.xml:2: note: zz\"/>\n"
-            "parts/objects.xml:2: note: <Process Name=\"PROC\" StackSize=\"zz\"/>\n");
+  EXPECT_EQ(error.err, "parts/objects.xml:2: error: Invalid DecOrHexValue:\n"
+                       "parts/objects.xml:2: note: zz\"/>\n"
+                       "parts/objects.xml:2: note: <Process Name=\"PROC\" StackSize=\"zz\"/>\n");
   // An include that cannot be opened is reported from the file including it.
   bad.files.erase("parts/objects.xml");
   error = RunCommand(bad, {"-m", "--diagnostics=gnu", "module.xml"});
-  EXPECT_EQ(error.err,
-            "parts/p1.xml:3: error: Unable to open include file:\n"
-            "parts/p1.xml:3: note: parts/objects.xml\n");
+  EXPECT_EQ(error.err, "parts/p1.xml:3: error: Unable to open include file:\n"
+                       "parts/p1.xml:3: note: parts/objects.xml\n");
 }
 
 TEST(GnuDiagnostics, GeneratorsNameTheXmlFileAndEarlyMessagesStayClassic) {
@@ -77,7 +72,9 @@ TEST(GnuDiagnostics, GeneratorsNameTheXmlFileAndEarlyMessagesStayClassic) {
       "<?xml version=\"1.0\"?>\n"
       "<ARINC_653_Module ModuleName=\"M\">\n"
       "<Partition PartitionIdentifier=\"1\" PartitionName=\"P1\">\n"
-      "<Process Name=\"" + name31 + "\" StackSize=\"0x1000\"/>\n"
+      "<Process Name=\"" +
+      name31 +
+      "\" StackSize=\"0x1000\"/>\n"
       "</Partition>\n"
       "<Module_Schedule ScheduleName=\"Main\" ScheduleIdentifier=\"1\" MajorFrameSeconds=\"1.0\""
       " InitialModuleSchedule=\"true\">\n"

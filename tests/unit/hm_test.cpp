@@ -136,10 +136,12 @@ TEST(ModuleHMTable, WithoutUnspecifiedActionEveryErrorNeedsAnAction) {
   const char* const names[] = {"RESET", "SHUTDOWN", "IGNORE"};
   std::string actions;  // errors 0 to 30 on lines 2 to 32
   for (int e = 0; e < 31; ++e) {
-    actions += ErrorAction("ErrorIdentifierRef=\"" + std::to_string(e) + "\" ModuleRecoveryAction=\"" +
-                           names[e % 3] + "\"") + "\n";
+    actions +=
+        ErrorAction("ErrorIdentifierRef=\"" + std::to_string(e) + "\" ModuleRecoveryAction=\"" + names[e % 3] + "\"") +
+        "\n";
   }
-  const std::string start = R"(<ModuleHMTable Description="d" StateIdentifier="2">)""\n";
+  const std::string start = R"(<ModuleHMTable Description="d" StateIdentifier="2">)"
+                            "\n";
   EXPECT_EQ(HMReader().ReadFatal(start + actions + "</ModuleHMTable>\n"),
             Fatal(33, {"Incorrect ModuleHMTable.", "Actions not specified for all Error/State pairs",
                        "or UnspecifiedAction not specified."}));
@@ -154,31 +156,31 @@ TEST(ModuleHMTable, WithoutUnspecifiedActionEveryErrorNeedsAnAction) {
 
 TEST(ModuleHMTable, Errors) {
   const std::string range = "StateIdentifier out of range (0..2):";
-  ExpectFatalCases("", 1,
-                   {{R"(<ModuleHMTable StateIdentifier="0">)", {"Required Description field missing:"}},
-                    {R"(<ModuleHMTable Description="d">)", {"Required StateIdentifier field missing:"}},
-                    {R"(<ModuleHMTable Description="d" StateIdentifier="3">)",
-                     {"Incorrect StateIdentifier specification.", range}},
-                    {R"(<ModuleHMTable Description="d" StateIdentifier="-1">)",
-                     {"Incorrect StateIdentifier specification.", range}},
-                    // PARTITION belongs to the multi-partition tables; the
-                    // action is examined before the state.
-                    {R"(<ModuleHMTable Description="d" UnspecifiedAction="PARTITION">)",
-                     {"Invalid UnspecifiedAction value:"}}});
+  ExpectFatalCases(
+      "", 1,
+      {{R"(<ModuleHMTable StateIdentifier="0">)", {"Required Description field missing:"}},
+       {R"(<ModuleHMTable Description="d">)", {"Required StateIdentifier field missing:"}},
+       {R"(<ModuleHMTable Description="d" StateIdentifier="3">)", {"Incorrect StateIdentifier specification.", range}},
+       {R"(<ModuleHMTable Description="d" StateIdentifier="-1">)", {"Incorrect StateIdentifier specification.", range}},
+       // PARTITION belongs to the multi-partition tables; the
+       // action is examined before the state.
+       {R"(<ModuleHMTable Description="d" UnspecifiedAction="PARTITION">)", {"Invalid UnspecifiedAction value:"}}});
 
   const std::string entry = "Incorrect ErrorAction entry.", out = "ErrorIdentifierRef out of range (0..31):";
-  ExpectFatalCases(
-      R"(<ModuleHMTable Description="d" StateIdentifier="0" UnspecifiedAction="RESET">)""\n", 2,
-      {{ErrorAction(R"(ErrorIdentifierRef="32" ModuleRecoveryAction="RESET")"), {entry, out}},
-       {ErrorAction(R"(ErrorIdentifierRef="-1" ModuleRecoveryAction="RESET")"), {entry, out}},
-       {ErrorAction(R"(ModuleRecoveryAction="RESET")"), {entry, "ErrorIdentifierRef not defined:"}},
-       {ErrorAction(R"(ErrorIdentifierRef="0")"), {entry, "ModuleRecoveryAction not defined:"}},
-       {ErrorAction(R"(ErrorIdentifierRef="0" ModuleRecoveryAction="reset")"),
-        {entry, "Invalid ModuleRecoveryAction action."}},
-       {R"(<Error ErrorIdentifierRef="0"/>)", {"Incorrect ModuleHMTable entry."}}});
+  ExpectFatalCases(R"(<ModuleHMTable Description="d" StateIdentifier="0" UnspecifiedAction="RESET">)"
+                   "\n",
+                   2,
+                   {{ErrorAction(R"(ErrorIdentifierRef="32" ModuleRecoveryAction="RESET")"), {entry, out}},
+                    {ErrorAction(R"(ErrorIdentifierRef="-1" ModuleRecoveryAction="RESET")"), {entry, out}},
+                    {ErrorAction(R"(ModuleRecoveryAction="RESET")"), {entry, "ErrorIdentifierRef not defined:"}},
+                    {ErrorAction(R"(ErrorIdentifierRef="0")"), {entry, "ModuleRecoveryAction not defined:"}},
+                    {ErrorAction(R"(ErrorIdentifierRef="0" ModuleRecoveryAction="reset")"),
+                     {entry, "Invalid ModuleRecoveryAction action."}},
+                    {R"(<Error ErrorIdentifierRef="0"/>)", {"Incorrect ModuleHMTable entry."}}});
   // An empty-element start tag does not close the table.
-  ExpectFatalCases(R"(<ModuleHMTable Description="d" StateIdentifier="0" UnspecifiedAction="RESET"/>)""\n", 2,
-                   {{R"(<MultiPartitionHMTable TableName="M">)", {"Incorrect ModuleHMTable entry."}}});
+  ExpectFatalCases(R"(<ModuleHMTable Description="d" StateIdentifier="0" UnspecifiedAction="RESET"/>)"
+                   "\n",
+                   2, {{R"(<MultiPartitionHMTable TableName="M">)", {"Incorrect ModuleHMTable entry."}}});
 }
 
 TEST(ModuleHMTable, OnlyOneModuleCallback) {
@@ -202,8 +204,8 @@ TEST(ModuleHMTable, EndOfInputEndsTheTable) {
 
 TEST(ModuleHMTable, RequiredUnlessSwitchedOff) {
   const std::string head = "<?xml version=\"1.0\"?>\n<ARINC_653_Module Target=\"t\">\n";
-  const std::string table =
-      R"(<ModuleHMTable Description="d" StateIdentifier="0" UnspecifiedAction="RESET">)""\n</ModuleHMTable>\n";
+  const std::string table = R"(<ModuleHMTable Description="d" StateIdentifier="0" UnspecifiedAction="RESET">)"
+                            "\n</ModuleHMTable>\n";
   EXPECT_EQ(RunXml(head + table + "</ARINC_653_Module>\n").err, NoInitialSchedule(6));
   EXPECT_EQ(RunXml(head + "</ARINC_653_Module>\n").err, NoModuleHMTable(4));
   EXPECT_EQ(RunXml(head + "</ARINC_653_Module>\n", {"-m"}).err, NoInitialSchedule(4));
@@ -238,26 +240,27 @@ TEST(MultiPartitionHMTable, ActionsAndListOrder) {
 
 TEST(MultiPartitionHMTable, Errors) {
   const std::string table = "Incorrect MultiPartitionHMTable entry.";
-  ExpectFatalCases("", 1,
-                   {{R"(<MultiPartitionHMTable TableIdentifier="1">)", {table, "TableName not defined:"}},
-                    {R"(<MultiPartitionHMTable TableName="M" TableIdentifier="-1">)",
-                     {table, "TableIdentifier value must be greater than 0:"}},
-                    {R"(<MultiPartitionHMTable TableName="M" UnspecifiedAction="Reset">)",
-                     {"Invalid UnspecifiedAction value:"}}});
+  ExpectFatalCases(
+      "", 1,
+      {{R"(<MultiPartitionHMTable TableIdentifier="1">)", {table, "TableName not defined:"}},
+       {R"(<MultiPartitionHMTable TableName="M" TableIdentifier="-1">)",
+        {table, "TableIdentifier value must be greater than 0:"}},
+       {R"(<MultiPartitionHMTable TableName="M" UnspecifiedAction="Reset">)", {"Invalid UnspecifiedAction value:"}}});
 
   const std::string entry = "Incorrect ErrorAction entry.";
-  ExpectFatalCases(
-      R"(<MultiPartitionHMTable TableName="M">)""\n", 2,
-      {{ErrorAction(R"(ErrorIdentifierRef="32" ErrorLevel="PARTITION")"),
-        {entry, "ErrorIdentifierRef out of range (0..31):"}},
-       {ErrorAction(R"(ErrorIdentifierRef="1")"), {entry, "ErrorLevel not defined:"}},
-       {ErrorAction(R"(ErrorIdentifierRef="1" ErrorLevel="MODULE")"),
-        {entry, "ErrorLevel is MODULE, but no ModuleRecoveryAction defined:"}},
-       {ErrorAction(R"(ErrorIdentifierRef="1" ErrorLevel="MODULE" ModuleRecoveryAction="RESTART")"),
-        {entry, "Invalid ModuleRecoveryAction action:"}},
-       {ErrorAction(R"(ErrorIdentifierRef="1" ErrorLevel="PROCESS")"),
-        {entry, R"(ErrorLevel value not "MODULE" or "PARTITION":)"}},
-       {R"(<PartitionHMTable TableName="P">)", {table}}});
+  ExpectFatalCases(R"(<MultiPartitionHMTable TableName="M">)"
+                   "\n",
+                   2,
+                   {{ErrorAction(R"(ErrorIdentifierRef="32" ErrorLevel="PARTITION")"),
+                     {entry, "ErrorIdentifierRef out of range (0..31):"}},
+                    {ErrorAction(R"(ErrorIdentifierRef="1")"), {entry, "ErrorLevel not defined:"}},
+                    {ErrorAction(R"(ErrorIdentifierRef="1" ErrorLevel="MODULE")"),
+                     {entry, "ErrorLevel is MODULE, but no ModuleRecoveryAction defined:"}},
+                    {ErrorAction(R"(ErrorIdentifierRef="1" ErrorLevel="MODULE" ModuleRecoveryAction="RESTART")"),
+                     {entry, "Invalid ModuleRecoveryAction action:"}},
+                    {ErrorAction(R"(ErrorIdentifierRef="1" ErrorLevel="PROCESS")"),
+                     {entry, R"(ErrorLevel value not "MODULE" or "PARTITION":)"}},
+                    {R"(<PartitionHMTable TableName="P">)", {table}}});
 }
 
 TEST(PartitionHMTable, LevelsAndRecoveryActionsOfEveryReferringPartition) {

@@ -16,7 +16,8 @@ std::string Module(const std::string& partitions, const std::string& channels = 
   return "<?xml version=\"1.0\"?>\n<ARINC_653_Module ModuleName=\"M\"" + module_attributes + ">\n" + partitions +
          "<Module_Schedule ScheduleName=\"S1\" ScheduleIdentifier=\"1\" InitialModuleSchedule=\"true\">\n"
          "<Module_Sub_Schedule SubScheduleIdentifier=\"1\" MajorFrameSeconds=\"0.02\">\n</Module_Sub_Schedule>\n"
-         "</Module_Schedule>\n<Connection_Table>\n" + channels + "</Connection_Table>\n</ARINC_653_Module>\n";
+         "</Module_Schedule>\n<Connection_Table>\n" +
+         channels + "</Connection_Table>\n</ARINC_653_Module>\n";
 }
 
 // The header lines of one address space: up to its first task or object.
@@ -41,7 +42,8 @@ TEST(IntegrateFile, IncludeTargetAndAddressSpaceHeaders) {
   RunResult run = RunCommand(fs, {"-m", "config.xml"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string& text = fs.files["config.int"];
-  EXPECT_EQ(text.substr(0, text.find("\tObject")), "%include \"board.h\"\nTarget\ttgt\nKernel\n\tFilename\tKernelFile\n");
+  EXPECT_EQ(text.substr(0, text.find("\tObject")),
+            "%include \"board.h\"\nTarget\ttgt\nKernel\n\tFilename\tKernelFile\n");
   EXPECT_EQ(AddressSpaceHeader(text, "P1"),
             "\nAddressSpace\t\tP1\n\tFilename\tp1.bin\n\tSetTaskCoreAffinity\ttrue\n\tMaximumPriority\t255\n"
             "\tMemoryPoolSize\t0x30000\n\tLanguage\tC\n\tHeaderFilename\tp1_api.h\n\tShadow\t\tTrue\n"
@@ -75,11 +77,11 @@ TEST(IntegrateFile, FailedRunLeavesNoIntegrateFile) {
       "<Channel ChannelIdentifier=\"1\">\n<Source>\n<Pseudo_Partition Name=\"X\"/>\n</Source>\n<Destination>\n"
       "<Standard_Partition PartitionIdentifier=\"1\" PortName=\"in\"/>\n</Destination>\n</Channel>\n";
   MemoryFileSystem fs;
-  fs.files["config.xml"] = Module(
-      "<Partition PartitionIdentifier=\"1\" PartitionName=\"P1\">\n<Queuing_Port PortName=\"in\" "
-      "Direction=\"DESTINATION\" MaxMessageSize=\"8\" MaxNbMessages=\"2\" MaxTransfersPerWindow=\"1\"/>\n"
-      "</Partition>\n",
-      pseudo);
+  fs.files["config.xml"] =
+      Module("<Partition PartitionIdentifier=\"1\" PartitionName=\"P1\">\n<Queuing_Port PortName=\"in\" "
+             "Direction=\"DESTINATION\" MaxMessageSize=\"8\" MaxNbMessages=\"2\" MaxTransfersPerWindow=\"1\"/>\n"
+             "</Partition>\n",
+             pseudo);
   fs.files["config.int"] = "from an earlier run\n";
   RunResult run = RunCommand(fs, {"-m", "config.xml"});
   EXPECT_EQ(run.status, 1);

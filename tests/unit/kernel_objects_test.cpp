@@ -17,10 +17,11 @@ const char kHead[] = "<?xml version=\"1.0\"?>\n";
 // A window for the partition with the given identifier in schedule 1.
 std::string Scheduled(int identifier, const std::string& extra = "", bool multicore = true) {
   return "<Partition_Schedule PartitionIdentifier=\"" + std::to_string(identifier) +
-         "\" PartitionPeriod=\"20000000\" PartitionDuration=\"5000000\"" + (multicore ? " Core=\"0\"" : "") +
-         extra + ">\n"
-         "<Window_Schedule WindowIdentifier=\"" + std::to_string(identifier) + "\" Offset=\"" +
-         std::to_string(identifier * 5000000) + "\" Duration=\"5000000\" PartitionPeriodStart=\"true\"/>\n"
+         "\" PartitionPeriod=\"20000000\" PartitionDuration=\"5000000\"" + (multicore ? " Core=\"0\"" : "") + extra +
+         ">\n"
+         "<Window_Schedule WindowIdentifier=\"" +
+         std::to_string(identifier) + "\" Offset=\"" + std::to_string(identifier * 5000000) +
+         "\" Duration=\"5000000\" PartitionPeriodStart=\"true\"/>\n"
          "</Partition_Schedule>\n";
 }
 
@@ -31,10 +32,11 @@ std::string Module(const std::string& partitions, const std::string& schedules, 
                    const std::string& module_extra = "", bool multicore = true) {
   const std::string schedule =
       multicore ? "<Module_Schedule ScheduleName=\"S1\" ScheduleIdentifier=\"1\" InitialModuleSchedule=\"true\">\n"
-                  "<Module_Sub_Schedule SubScheduleIdentifier=\"1\" MajorFrameSeconds=\"0.02\">\n" + schedules +
-                  "</Module_Sub_Schedule>\n</Module_Schedule>\n"
+                  "<Module_Sub_Schedule SubScheduleIdentifier=\"1\" MajorFrameSeconds=\"0.02\">\n" +
+                      schedules + "</Module_Sub_Schedule>\n</Module_Schedule>\n"
                 : "<Module_Schedule ScheduleName=\"S1\" ScheduleIdentifier=\"1\" InitialModuleSchedule=\"true\" "
-                  "MajorFrameSeconds=\"0.02\">\n" + schedules + "</Module_Schedule>\n";
+                  "MajorFrameSeconds=\"0.02\">\n" +
+                      schedules + "</Module_Schedule>\n";
   return std::string(kHead) + "<ARINC_653_Module ModuleName=\"M\">\n" + module_extra + partitions + schedule +
          "<Connection_Table>\n" + channels + "</Connection_Table>\n</ARINC_653_Module>\n";
 }
@@ -70,8 +72,7 @@ std::string Pair(int number, bool one_way = false, const std::string& kernel_tas
                                 std::to_string(number) + "\n");
 }
 
-const char kReleaseSemaphore[] =
-    "\t\tSemaphore\tCounting\n\t\tInitialValue\t0\n\t\tUsedByFrameRelease\ttrue\n";
+const char kReleaseSemaphore[] = "\t\tSemaphore\tCounting\n\t\tInitialValue\t0\n\t\tUsedByFrameRelease\ttrue\n";
 
 std::string SamplingPort(const std::string& name, const std::string& direction) {
   return "<Sampling_Port PortName=\"" + name + "\" Direction=\"" + direction +
@@ -83,7 +84,8 @@ std::string SamplingPort(const std::string& name, const std::string& direction) 
 std::string Channel(const std::string& source, const std::vector<std::string>& destinations,
                     const std::string& mode = "") {
   std::string text = "<Channel ChannelIdentifier=\"1\">\n<Source>\n<Standard_Partition PartitionIdentifier=\"1\" "
-                     "PortName=\"" + source + "\"" + mode + "/>\n</Source>\n<Destination>\n";
+                     "PortName=\"" +
+                     source + "\"" + mode + "/>\n</Source>\n<Destination>\n";
   for (const std::string& destination : destinations) {
     text += "<Standard_Partition PartitionIdentifier=\"2\" PortName=\"" + destination + "\"" + mode + "/>\n";
   }
@@ -103,11 +105,11 @@ TEST(KernelObjects, WithoutKernelPartition) {
 
   // -z: the tables are not in partition sections, so no regions for them;
   // single-core: the release semaphore has no UsedByFrameRelease line.
-  IntRun z = Translate(Module(Partition(1, "P1") + Partition(2, "P2"), Scheduled(1, "", false), "", "", false),
-                       {"-z", "-q0"});
+  IntRun z =
+      Translate(Module(Partition(1, "P1") + Partition(2, "P2"), Scheduled(1, "", false), "", "", false), {"-z", "-q0"});
   ASSERT_EQ(z.run.status, 0) << z.run.err;
-  EXPECT_EQ(KernelObjects(z.text), "Kernel\n\tFilename\tKernelFile\n" +
-                                       Object(410, "\t\tSemaphore\tCounting\n\t\tInitialValue\t0\n"));
+  EXPECT_EQ(KernelObjects(z.text),
+            "Kernel\n\tFilename\tKernelFile\n" + Object(410, "\t\tSemaphore\tCounting\n\t\tInitialValue\t0\n"));
 }
 
 TEST(KernelObjects, KernelPartitionHeaderAndFixedObjects) {
@@ -119,10 +121,10 @@ TEST(KernelObjects, KernelPartitionHeaderAndFixedObjects) {
   const std::string partitions =
       Partition(9, "Kern", "", " KernelPartition=\"true\" HeaderFileName=\"kern.h\" SetTaskLockPriority=\"false\"") +
       Partition(1, "P1");
-  IntRun r = Translate(Module(partitions, Scheduled(9, " SetModuleSchedule=\"true\"") +
-                                              Scheduled(1, " SetModuleSchedule=\"true\""),
-                              "", "<CoreAGLockPriorityTable>\n<Core ID=\"0\" AGPriority=\"5\"/>\n"
-                                  "<Entry String=\"1 7\"/>\n</CoreAGLockPriorityTable>\n"));
+  IntRun r = Translate(
+      Module(partitions, Scheduled(9, " SetModuleSchedule=\"true\"") + Scheduled(1, " SetModuleSchedule=\"true\""), "",
+             "<CoreAGLockPriorityTable>\n<Core ID=\"0\" AGPriority=\"5\"/>\n"
+             "<Entry String=\"1 7\"/>\n</CoreAGLockPriorityTable>\n"));
   ASSERT_EQ(r.run.status, 0) << r.run.err;
   auto connection = [](int number, int other) {
     return Object(number, "\t\tConnection\tKernelSpace\n\t\tOtherObjectNumber\t" + std::to_string(other) + "\n");
@@ -151,11 +153,10 @@ TEST(KernelObjects, PortChannels) {
   // A sampling source with three destinations: three connection pairs in a
   // row after P1's region; -t marks the first object of each pair.
   const std::string p1 = SamplingPort("src", "SOURCE");
-  const std::string p2 = SamplingPort("d1", "DESTINATION") + SamplingPort("d2", "DESTINATION") +
-                         SamplingPort("d3", "DESTINATION");
-  IntRun plain = Translate(Module(Partition(1, "P1", p1) + Partition(2, "P2", p2), "",
-                                  Channel("src", {"d1", "d2", "d3"})),
-                           {"-t"});
+  const std::string p2 =
+      SamplingPort("d1", "DESTINATION") + SamplingPort("d2", "DESTINATION") + SamplingPort("d3", "DESTINATION");
+  IntRun plain = Translate(
+      Module(Partition(1, "P1", p1) + Partition(2, "P2", p2), "", Channel("src", {"d1", "d2", "d3"})), {"-t"});
   ASSERT_EQ(plain.run.status, 0) << plain.run.err;
   EXPECT_EQ(KernelObjects(plain.text), "Kernel\n\tFilename\tKernelFile\n" + PartitionRegion(410, "P1") +
                                            Pair(411, true) + Pair(413, true) + Pair(415, true) +
@@ -209,11 +210,11 @@ TEST(KernelObjects, KernelDestinationOfSharedSamplingChannel) {
       "SharedMemory=\"true\"/>\n</Source>\n<Destination>\n<Standard_Partition PartitionIdentifier=\"2\" "
       "PortName=\"d1\" SharedMemory=\"true\"/>\n<Standard_Partition PartitionIdentifier=\"9\" PortName=\"d2\" "
       "SharedMemory=\"true\"/>\n</Destination>\n</Channel>\n";
-  IntRun r = Translate(Module(Partition(9, "Kern", destination("d2"), " KernelPartition=\"true\"") +
-                                  Partition(1, "P1", SamplingPort("src", "SOURCE")) +
-                                  Partition(2, "P2", destination("d1")),
-                              "", channel),
-                       {"-y"});
+  IntRun r =
+      Translate(Module(Partition(9, "Kern", destination("d2"), " KernelPartition=\"true\"") +
+                           Partition(1, "P1", SamplingPort("src", "SOURCE")) + Partition(2, "P2", destination("d1")),
+                       "", channel),
+                {"-y"});
   ASSERT_EQ(r.run.status, 0) << r.run.err;
   auto region = [](int number, int index, const char* kernel_task) {
     return Object(number, "\t\tMemoryRegion\tMR_src_" + std::to_string(index) + "\n\t\tUsedByKernelTask\t" +
@@ -223,8 +224,9 @@ TEST(KernelObjects, KernelDestinationOfSharedSamplingChannel) {
                         PartitionRegion(414, "P2")),
             std::string::npos)
       << r.text;
-  EXPECT_NE(r.text.find("\t# d2 Sampling Port\n" + Object(410, "\t\tLink\t\tKernelSpace\n\t\tOtherObjectNumber\t413\n"
-                                                                "\t\tUsedByKernelTask\ttrue\n") +
+  EXPECT_NE(r.text.find("\t# d2 Sampling Port\n" +
+                        Object(410, "\t\tLink\t\tKernelSpace\n\t\tOtherObjectNumber\t413\n"
+                                    "\t\tUsedByKernelTask\ttrue\n") +
                         "EndKernel\n"),
             std::string::npos)
       << r.text;
@@ -241,9 +243,10 @@ TEST(KernelObjects, PseudoPartitionEnds) {
   };
   // -y: the destination needs no MaxTransfersPerWindow (not allowed with a
   // Procedure channel).
-  const std::string partitions = Partition(1, "P1") +
-                                 Partition(2, "P2", "<Sampling_Port PortName=\"d1\" Direction=\"DESTINATION\" "
-                                                    "MaxMessageSize=\"100\" RefreshRateSeconds=\"1.0\"/>\n");
+  const std::string partitions =
+      Partition(1, "P1") + Partition(2, "P2",
+                                     "<Sampling_Port PortName=\"d1\" Direction=\"DESTINATION\" "
+                                     "MaxMessageSize=\"100\" RefreshRateSeconds=\"1.0\"/>\n");
   // The run stops at the destination port, at the end of input, and leaves
   // no integrate file.
   IntRun plain = Translate(Module(partitions, "", channel("")), {"-y"});
@@ -272,9 +275,8 @@ TEST(KernelObjects, PhysicalRegionsStacksAndPools) {
   const std::string p2 =
       "<Memory_Region Name=\"shared\" PhysicalAddress=\"0x80000000\" Size=\"0x2000\"/>\n"
       "<Memory_Region Name=\"dev\" PhysicalAddress=\"0xA0000000\" Size=\"0x100\" Access=\"Paged\"/>\n";
-  IntRun r = Translate(Module(Partition(1, "P1", p1, " MemoryPoolPhysicalAddress=\"0xB0000000\"") +
-                                  Partition(2, "P2", p2),
-                              ""));
+  IntRun r = Translate(
+      Module(Partition(1, "P1", p1, " MemoryPoolPhysicalAddress=\"0xB0000000\"") + Partition(2, "P2", p2), ""));
   ASSERT_EQ(r.run.status, 0) << r.run.err;
   EXPECT_EQ(KernelObjects(r.text),
             "Kernel\n\tFilename\tKernelFile\n" + PartitionRegion(410, "P1") +
@@ -291,11 +293,11 @@ TEST(KernelObjects, PhysicalRegionsStacksAndPools) {
   // 30) + 2 = 65 units give 2 pages: 8 pages, 32768 bytes.
   EXPECT_NE(r.text.find("\tMemoryPoolMemoryRegionName\tMR_P1_MemoryPool\n"), std::string::npos);
 
-  IntRun different = Translate(Module(Partition(1, "P1", p1) +
-                                          Partition(2, "P2",
-                                                    "<Memory_Region Name=\"shared\" PhysicalAddress=\"0x80000000\" "
-                                                    "Size=\"0x1000\"/>\n"),
-                                      ""));
+  IntRun different = Translate(
+      Module(Partition(1, "P1", p1) + Partition(2, "P2",
+                                                "<Memory_Region Name=\"shared\" PhysicalAddress=\"0x80000000\" "
+                                                "Size=\"0x1000\"/>\n"),
+             ""));
   EXPECT_EQ(different.run.status, 1);
   EXPECT_EQ(different.run.err, ErrorLine("Line 17 - MemoryRegions have same physical address, but different sizes:") +
                                    ErrorLine("buf") + ErrorLine("shared"));

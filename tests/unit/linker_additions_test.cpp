@@ -17,16 +17,18 @@ namespace {
 // module schedules; `attributes` go on P1's tag.
 std::string Module(int objects, int schedules, const std::string& attributes = "") {
   std::string xml = "<?xml version=\"1.0\"?>\n<ARINC_653_Module ModuleName=\"M\">\n"
-                    "<Partition PartitionIdentifier=\"1\" PartitionName=\"P1\"" + attributes + ">\n";
+                    "<Partition PartitionIdentifier=\"1\" PartitionName=\"P1\"" +
+                    attributes + ">\n";
   for (int i = 0; i < objects; ++i) {
     xml += "<Semaphore Name=\"s" + std::to_string(i) + "\" Kind=\"Counting\" InitialValue=\"0\"/>\n";
   }
   xml += "</Partition>\n";
   for (int k = 1; k <= schedules; ++k) {
-    xml += "<Module_Schedule ScheduleName=\"S" + std::to_string(k) + "\" ScheduleIdentifier=\"" +
-           std::to_string(k) + "\" MajorFrameSeconds=\"0.02\"" + (k == 1 ? " InitialModuleSchedule=\"true\"" : "") +
+    xml += "<Module_Schedule ScheduleName=\"S" + std::to_string(k) + "\" ScheduleIdentifier=\"" + std::to_string(k) +
+           "\" MajorFrameSeconds=\"0.02\"" + (k == 1 ? " InitialModuleSchedule=\"true\"" : "") +
            ">\n<Partition_Schedule PartitionIdentifier=\"1\" PeriodSeconds=\"0.02\" PeriodDurationSeconds=\"0.01\">\n"
-           "<Window_Schedule WindowIdentifier=\"" + std::to_string(k) +
+           "<Window_Schedule WindowIdentifier=\"" +
+           std::to_string(k) +
            "\" WindowStartSeconds=\"0.0\" WindowDurationSeconds=\"0.01\"/>\n</Partition_Schedule>\n"
            "</Module_Schedule>\n";
   }
@@ -67,9 +69,8 @@ TEST(LinkerAdditions, DocumentedSizes) {
   // 68 + 75 x 48 + 4 + 4 x 120 = 4152 bytes: two pages.
   Files big = Generate(Module(75, 4), {"-r"});
   ASSERT_EQ(big.status, 0) << big.err;
-  EXPECT_EQ(big.linker,
-            "\t.mr_rweu_P1 align(0x1000) MIN_SIZE(0x2000)\t:\n"
-            "\t.rmr_rweu_P1 ROM_NOCOPY(.mr_rweu_P1)\t:\n");
+  EXPECT_EQ(big.linker, "\t.mr_rweu_P1 align(0x1000) MIN_SIZE(0x2000)\t:\n"
+                        "\t.rmr_rweu_P1 ROM_NOCOPY(.mr_rweu_P1)\t:\n");
   EXPECT_EQ(SectionBytes(big.table, "P1"), 4152);
 
   // 68 + 10 x 48 + 4 + 2 x 120 = 792 bytes.
@@ -91,9 +92,9 @@ TEST(LinkerAdditions, ReservedSizeHoldsTheWrittenBytes) {
     std::string min_size;
   };
   const std::vector<Case> cases = {
-      {81, {}, "", 68 + 81 * 48 + 4 + 120, "0x1000"},                          // 4080
-      {82, {}, "", 68 + 82 * 48 + 4 + 120, "0x2000"},                          // 4128
-      {78, {"-32"}, "", 68 + 78 * 52 + 4 + 122, "0x2000"},                     // 4250
+      {81, {}, "", 68 + 81 * 48 + 4 + 120, "0x1000"},       // 4080
+      {82, {}, "", 68 + 82 * 48 + 4 + 120, "0x2000"},       // 4128
+      {78, {"-32"}, "", 68 + 78 * 52 + 4 + 122, "0x2000"},  // 4250
       {82, {}, " ARINC653Partition=\"false\"", 68 + 82 * 48 + 4 + 120, "0x2000"},
       {82, {"-checksum"}, "", 68 + 82 * 48 + 4 + 120, "0x1ffc"},
   };

@@ -82,9 +82,9 @@ TEST_F(MemoryTest, RequirementsNeedTypeSizeNameAndAccessRegionsOnlyAName) {
   EXPECT_EQ(region.Size, 0u);
   EXPECT_EQ(region.ObjectNumber, -1);
 
-  const MemoryRegionRecord& requirement = Region(
-      "<MemoryRequirements Type=\"Heap\" SizeBytes=\"0x2000\" Size=\"16\" RegionName=\"A\" Name=\"B\" "
-      "Access=\"Read\"/>");
+  const MemoryRegionRecord& requirement =
+      Region("<MemoryRequirements Type=\"Heap\" SizeBytes=\"0x2000\" Size=\"16\" RegionName=\"A\" Name=\"B\" "
+             "Access=\"Read\"/>");
   EXPECT_EQ(requirement.Size, 0x2000u);  // SizeBytes before Size
   EXPECT_EQ(requirement.Name, "A");      // RegionName before Name
   EXPECT_EQ(Region("<Memory_Requirements Type=\"x\" Size=\"16\" Name=\"C\" AccessRights=\"Write\"/>").Size, 16u);
@@ -120,9 +120,8 @@ TEST_F(MemoryTest, TypeTakesEffectOnlyWithAPhysicalAddress) {
 }
 
 TEST_F(MemoryTest, PlacementAttributes) {
-  const MemoryRegionRecord& r = Region(
-      "<MemoryRegion Name=\"R\" AlignmentValue=\"0x100000\" Address=\"0x100000000\" "
-      "VirtualAddress=\"0xFFFFFFFF00000000\" SectionName=\"text a\"/>");
+  const MemoryRegionRecord& r = Region("<MemoryRegion Name=\"R\" AlignmentValue=\"0x100000\" Address=\"0x100000000\" "
+                                       "VirtualAddress=\"0xFFFFFFFF00000000\" SectionName=\"text a\"/>");
   EXPECT_EQ(r.AlignmentValue, 0x100000u);
   EXPECT_EQ(r.PhysicalAddress, 4294967296u);
   EXPECT_EQ(r.VirtualAddress, 0xFFFFFFFF00000000u);
@@ -198,9 +197,8 @@ TEST_F(MemoryTest, AnythingButKeywordsJoinedBySingleUnderscoresIsRefused) {
 TEST_F(MemoryTest, PartitionMemoryFindsItsPartitionByIdentifier) {
   AddPartition(4, "First");
   AddPartition(4, "Second");
-  Read(ReadPartitionMemory,
-       "<Partition_Memory PartitionIdentifier=\"0x4\">\n<MemoryRegion Name=\"R\"/>\n"
-       "</Partition_Memory>\n");
+  Read(ReadPartitionMemory, "<Partition_Memory PartitionIdentifier=\"0x4\">\n<MemoryRegion Name=\"R\"/>\n"
+                            "</Partition_Memory>\n");
   EXPECT_EQ(Names(t_.ctx.model.partitions.Partitions[0]), (std::vector<std::string>{"R"}));
   EXPECT_TRUE(t_.ctx.model.partitions.Partitions[1].MemoryRegions.empty());
 
@@ -237,16 +235,15 @@ TEST_F(MemoryTest, PartitionMemoryNameIgnoresCaseAndBlanks) {
 
 TEST_F(MemoryTest, PartitionMemoryReadsRegionsUpToItsEndTag) {
   PartitionRecord& p = AddPartition(1, "P");
-  Read(ReadPartitionMemory,
-       "<PartitionMemory PartitionIdentifier=\"1\">\n"
-       "<Memory_Requirements Type=\"Data\" Size=\"8\" Name=\"Req\" Access=\"Read\">\n"
-       "</Memory_Requirements>\n"
-       "<MemoryRegion Name=\"Reg\">\n"
-       "</MemoryRegion>\n"
-       "<Memory_Region Name=\"Open\">\n"
-       "<Process Name=\"X\"/>\n"
-       "</PartitionMemory>\n"
-       "<After/>\n");
+  Read(ReadPartitionMemory, "<PartitionMemory PartitionIdentifier=\"1\">\n"
+                            "<Memory_Requirements Type=\"Data\" Size=\"8\" Name=\"Req\" Access=\"Read\">\n"
+                            "</Memory_Requirements>\n"
+                            "<MemoryRegion Name=\"Reg\">\n"
+                            "</MemoryRegion>\n"
+                            "<Memory_Region Name=\"Open\">\n"
+                            "<Process Name=\"X\"/>\n"
+                            "</PartitionMemory>\n"
+                            "<After/>\n");
   EXPECT_EQ(Names(p), (std::vector<std::string>{"Req", "Reg", "Open"}));
   EXPECT_EQ(t_.console.err,
             WarningLine("Line 7 - Unexpected Partition_Memory tag line:") + WarningLine("<Process Name=\"X\"/>"));
@@ -284,9 +281,8 @@ TEST_F(MemoryTest, PartitionMemoryComesOnlyOnceAndBeforeBlocks) {
 
 TEST_F(MemoryTest, BlocksGoInFrontInReverseOrder) {
   PartitionRecord& p = AddPartition(7, "P");
-  Read(ReadPartitionMemory,
-       "<Partition_Memory PartitionIdentifier=\"7\"><MemoryRegion Name=\"Own\"/>"
-       "</Partition_Memory>");
+  Read(ReadPartitionMemory, "<Partition_Memory PartitionIdentifier=\"7\"><MemoryRegion Name=\"Own\"/>"
+                            "</Partition_Memory>");
   Read(ReadMemoryBlocks,
        "<Memory_Blocks>\n"
        "<Memory_Block PartitionID=\"7\" MemoryBlockName=\"Block A\" Size=\"0x40\"/>\n"

@@ -46,9 +46,8 @@ TEST(ModuleFile, FirstTagMustContainXml) {
 }
 
 TEST(ModuleFile, ModuleStartTagWithoutDeclarationIsLost) {
-  const std::string xml =
-      "<ARINC_653_Module xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" Target=\"t\">\n"
-      "<Partition PartitionName=\"P\">\n</Partition>\n</ARINC_653_Module>\n";
+  const std::string xml = "<ARINC_653_Module xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" Target=\"t\">\n"
+                          "<Partition PartitionName=\"P\">\n</Partition>\n</ARINC_653_Module>\n";
   const std::string warnings = Unexpected(2, "<Partition PartitionName=\"P\">") + Unexpected(3, "</Partition>") +
                                Unexpected(4, "</ARINC_653_Module>");
   EXPECT_EQ(RunXml(xml).err, warnings + NoModuleHMTable(5));
@@ -57,17 +56,18 @@ TEST(ModuleFile, ModuleStartTagWithoutDeclarationIsLost) {
 
 TEST(ModuleFile, ModuleStartNeedsASpaceAfterItsName) {
   RunResult bare = RunXml(kDeclaration + "<ARINC_653_Module>\n</ARINC_653_Module>\n", {"-m"});
-  EXPECT_EQ(bare.err, Unexpected(2, "<ARINC_653_Module>") + Unexpected(3, "</ARINC_653_Module>") + NoInitialSchedule(4));
+  EXPECT_EQ(bare.err,
+            Unexpected(2, "<ARINC_653_Module>") + Unexpected(3, "</ARINC_653_Module>") + NoInitialSchedule(4));
   // The other spelling; unknown tags inside the module are skipped silently,
   // tags after its end draw the warning again.
-  RunResult other = RunXml(kDeclaration + "<ARINC653Module Target=\"t\">\n<Stray/>\n</ARINC653Module>\n<After/>\n", {"-m"});
+  RunResult other =
+      RunXml(kDeclaration + "<ARINC653Module Target=\"t\">\n<Stray/>\n</ARINC653Module>\n<After/>\n", {"-m"});
   EXPECT_EQ(other.err, Unexpected(5, "<After/>") + NoInitialSchedule(6));
 }
 
 TEST(ModuleFile, MissingModuleEndTagIsAWarning) {
   const std::string xml = kDeclaration + "<ARINC_653_Module Target=\"t\">\n<Foo/>\n";
-  EXPECT_EQ(RunXml(xml).err,
-            WarningLine("Line 4 - </ARINC_653_Module> tag line does not exist.") + NoModuleHMTable(4));
+  EXPECT_EQ(RunXml(xml).err, WarningLine("Line 4 - </ARINC_653_Module> tag line does not exist.") + NoModuleHMTable(4));
   EXPECT_EQ(RunXml(xml, {"-w"}).err, NoModuleHMTable(4));
 }
 
@@ -87,8 +87,7 @@ TEST(ModuleFile, ParsingErrorsLeaveAnEarlierIntegrateFile) {
 TEST(ModuleAttributes, NumberOfCoresChecks) {
   auto run = [](const std::string& cores, std::vector<std::string> options) {
     options.push_back("-m");
-    return RunXml(kDeclaration + "<ARINC_653_Module NumberOfCores=\"" + cores + "\">\n</ARINC_653_Module>\n",
-                  options);
+    return RunXml(kDeclaration + "<ARINC_653_Module NumberOfCores=\"" + cores + "\">\n</ARINC_653_Module>\n", options);
   };
   auto tag = [](const std::string& cores) { return "<ARINC_653_Module NumberOfCores=\"" + cores + "\">"; };
   EXPECT_EQ(run("4", {}).err, NoInitialSchedule(4));
@@ -112,11 +111,11 @@ TEST(ModuleAttributes, NumberOfCoresChecks) {
 TEST(ModuleAttributes, SettingsAndLockPriorityEntriesAreKept) {
   const std::string start =
       kDeclaration + "<ARINC_653_Module Target=\"ppc_target\" IncludeName=\"kvx.h\" NumberOfCores=\"0x4\">\n";
-  const std::string first =
-      "<HM_Error_Descriptions>\n<CoreAGLockPriorityTable>\n<Core ID=\"0\" AGPriority=\"5\"/>\n"
-      "<Entry String=\"1 7\"/>\n</CoreAGLockPriorityTable>\n</HM_Error_Descriptions>\n";
+  const std::string first = "<HM_Error_Descriptions>\n<CoreAGLockPriorityTable>\n<Core ID=\"0\" AGPriority=\"5\"/>\n"
+                            "<Entry String=\"1 7\"/>\n</CoreAGLockPriorityTable>\n</HM_Error_Descriptions>\n";
   const std::string empty = "<CoreAGLockPriorityTable>\n</CoreAGLockPriorityTable>\n";
-  const std::string second = "<CoreAGLockPriorityTable>\n<Core AGPriority=\"9\" ID=\"2\"/>\n</CoreAGLockPriorityTable>\n";
+  const std::string second =
+      "<CoreAGLockPriorityTable>\n<Core AGPriority=\"9\" ID=\"2\"/>\n</CoreAGLockPriorityTable>\n";
   auto texts = [](const ModuleSettings& s) {
     std::vector<std::string> result;
     for (const CoreAGLockPriorityEntry& entry : s.CoreAGLockPriorities) result.push_back(entry.Text);
@@ -140,7 +139,8 @@ TEST(CoreAGLockPriorityTable, MalformedEntriesAreFatal) {
                       "\n</CoreAGLockPriorityTable>\n</ARINC_653_Module>\n")
         .lines;
   };
-  const std::string both = "Line 5 - Incorrect CoreAGLockPriorityTable entry (ID and AGPriority not specified correctly):";
+  const std::string both =
+      "Line 5 - Incorrect CoreAGLockPriorityTable entry (ID and AGPriority not specified correctly):";
   EXPECT_EQ(lines("<Core ID=\"0\"/>"), ErrorLine(both) + ErrorLine("<Core ID=\"0\"/>"));
   EXPECT_EQ(lines("<Core AGPriority=\"5\"/>"), ErrorLine(both) + ErrorLine("<Core AGPriority=\"5\"/>"));
   const std::string incorrect = "Line 5 - Incorrect CoreAGLockPriorityTable entry:";

@@ -320,11 +320,10 @@ TEST(ModuleScheduleTable, VerboseDumpLines) {
   main.KernelEntry.PeriodSeconds = 0.01;
   main.KernelEntry.DurationSeconds = 0.005;
   m.Table(kernel);
-  EXPECT_EQ(m.t.console.err,
-            "\tMultiple Module Schedules Table (56 bytes per schedule):\n"
-            "\tNumber of Schedules (4 bytes): 1\n"
-            "\t\tScheduleName = main, ScheduleIdentifier = 7, ScheduleNumber = 1,\n"
-            "\t\tSchedulePeriod = 10000000, ScheduleDuration = 5000000\n");
+  EXPECT_EQ(m.t.console.err, "\tMultiple Module Schedules Table (56 bytes per schedule):\n"
+                             "\tNumber of Schedules (4 bytes): 1\n"
+                             "\t\tScheduleName = main, ScheduleIdentifier = 7, ScheduleNumber = 1,\n"
+                             "\t\tSchedulePeriod = 10000000, ScheduleDuration = 5000000\n");
   EXPECT_EQ(m.t.console.out, "");
 }
 

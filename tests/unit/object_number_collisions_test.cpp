@@ -32,7 +32,8 @@ Translation Translate(const std::string& partitions, const std::string& channels
       "<?xml version=\"1.0\"?>\n<ARINC_653_Module ModuleName=\"M\">\n" + partitions +
       "<Module_Schedule ScheduleName=\"S1\" ScheduleIdentifier=\"1\" InitialModuleSchedule=\"true\">\n"
       "<Module_Sub_Schedule SubScheduleIdentifier=\"1\" MajorFrameSeconds=\"0.02\">\n</Module_Sub_Schedule>\n"
-      "</Module_Schedule>\n<Connection_Table>\n" + channels + "</Connection_Table>\n</ARINC_653_Module>\n";
+      "</Module_Schedule>\n<Connection_Table>\n" +
+      channels + "</Connection_Table>\n</ARINC_653_Module>\n";
   const char* argv[] = {"cfgxlate", "-m", "a.xml"};
   EXPECT_TRUE(DecodeOptions(run.t->ctx, 3, argv));
   try {
@@ -120,10 +121,10 @@ TEST(ObjectNumberCollisions, KernelObjectsSkipTheKernelPartitionsNumbers) {
 TEST(ObjectNumberCollisions, StackRegionsAndErrorProcessGroup) {
   // The task holds 28; the process's stack region needs the number below
   // its own, so it takes 29-30 and is 30.
-  Translation stack = Translate(Partition(
-      1, "P1",
-      "<Process Name=\"p\" StackSize=\"0x1000\" ClearStack=\"true\"/>\n"
-      "<Task Name=\"t\" StackSize=\"0x1000\" Priority=\"3\" ObjectNumber=\"28\"/>\n"));
+  Translation stack =
+      Translate(Partition(1, "P1",
+                          "<Process Name=\"p\" StackSize=\"0x1000\" ClearStack=\"true\"/>\n"
+                          "<Task Name=\"t\" StackSize=\"0x1000\" Priority=\"3\" ObjectNumber=\"28\"/>\n"));
   EXPECT_EQ(stack.Partition(0).Processes[0].ObjectIndex, 30);
   // Without a number in the way: 28 is skipped as documented, 29 is the
   // process's.

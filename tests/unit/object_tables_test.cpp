@@ -31,9 +31,11 @@ const std::string kDestinations =
 std::string OnePartition(const std::string& children, const std::string& attributes = "",
                          const std::string& channels = "") {
   return "<?xml version=\"1.0\"?>\n<ARINC_653_Module ModuleName=\"M\">\n"
-         "<Partition PartitionIdentifier=\"1\" PartitionName=\"P1\"" + attributes + ">\n" + children +
+         "<Partition PartitionIdentifier=\"1\" PartitionName=\"P1\"" +
+         attributes + ">\n" + children +
          "</Partition>\n"
-         "<Partition PartitionIdentifier=\"2\" PartitionName=\"P2\">\n" + (channels.empty() ? "" : kDestinations) +
+         "<Partition PartitionIdentifier=\"2\" PartitionName=\"P2\">\n" +
+         (channels.empty() ? "" : kDestinations) +
          "</Partition>\n"
          "<Module_Schedule ScheduleName=\"S1\" ScheduleIdentifier=\"1\" InitialModuleSchedule=\"true\">\n"
          "<Module_Sub_Schedule SubScheduleIdentifier=\"1\" MajorFrameSeconds=\"0.02\">\n"
@@ -86,7 +88,8 @@ std::string EntryText(const std::string& name, const std::string& name_lines, in
 // Name bytes of a short name that fits the first group: 30 bytes in seven
 // groups of four and a last group of two.
 std::string ShortName(const std::string& first_group) {
-  return "\n\t.byte\t" + first_group + "\n\t.byte\t0,0,0,0\n\t.byte\t0,0,0,0\n\t.byte\t0,0,0,0"
+  return "\n\t.byte\t" + first_group +
+         "\n\t.byte\t0,0,0,0\n\t.byte\t0,0,0,0\n\t.byte\t0,0,0,0"
          "\n\t.byte\t0,0,0,0\n\t.byte\t0,0,0,0\n\t.byte\t0,0,0,0\n\t.byte\t0,0";
 }
 
@@ -165,14 +168,16 @@ TEST(ObjectTableNumbering, DocumentedCases) {
   // Explicit 30 is skipped; ClearStack takes two numbers and is listed under
   // the second; a source on a plain channel with three destinations takes
   // three numbers; the port task takes two free numbers first.
-  Generated g = Generate(OnePartition(
-      "<Process Name=\"Alpha\" StackSize=\"0x1000\"/>\n"
-      "<Task Name=\"Fixed\" StackSize=\"0x1000\" Priority=\"3\" ObjectNumber=\"30\"/>\n"
-      "<Task Name=\"Two\" StackSize=\"0x1000\" Priority=\"3\" ClearStack=\"true\"/>\n"
-      "<Task Name=\"Third\" StackSize=\"0x1000\" Priority=\"3\"/>\n"
-      "<Sampling_Port PortName=\"S\" Direction=\"SOURCE\" MaxMessageSize=\"8\" RefreshRateSeconds=\"1.0\"/>\n"
-      "<Semaphore Name=\"beta\" Kind=\"Counting\" InitialValue=\"0\"/>\n",
-      "", kThreeDestinations), {"-e"});
+  Generated g = Generate(
+      OnePartition(
+          "<Process Name=\"Alpha\" StackSize=\"0x1000\"/>\n"
+          "<Task Name=\"Fixed\" StackSize=\"0x1000\" Priority=\"3\" ObjectNumber=\"30\"/>\n"
+          "<Task Name=\"Two\" StackSize=\"0x1000\" Priority=\"3\" ClearStack=\"true\"/>\n"
+          "<Task Name=\"Third\" StackSize=\"0x1000\" Priority=\"3\"/>\n"
+          "<Sampling_Port PortName=\"S\" Direction=\"SOURCE\" MaxMessageSize=\"8\" RefreshRateSeconds=\"1.0\"/>\n"
+          "<Semaphore Name=\"beta\" Kind=\"Counting\" InitialValue=\"0\"/>\n",
+          "", kThreeDestinations),
+      {"-e"});
   ASSERT_EQ(g.run.status, 0) << g.run.err;
   // Port task 28,29 (task object 29); Alpha 31; Two 32,33; Third 34; S 35-37;
   // beta 38.
@@ -192,18 +197,18 @@ TEST(ObjectTableNumbering, DocumentedCases) {
   EXPECT_NE(table.find("#\tPort task object = 29\n#\tError process task object = 15\n\t.byte\t0,29,0,15\n"),
             std::string::npos);
   // Source sampling port: three destinations, 8-byte messages, refresh 1 s = 0x3B9ACA00 ns.
-  EXPECT_NE(table.find(EntryText("s", ShortName("115,0,0,0"), 1, 3, "0,0,0,35", "0,0,0,8",
-                                 "0,0,0,0\n\t.byte\t59,154,202,0")),
-            std::string::npos);
+  EXPECT_NE(
+      table.find(EntryText("s", ShortName("115,0,0,0"), 1, 3, "0,0,0,35", "0,0,0,8", "0,0,0,0\n\t.byte\t59,154,202,0")),
+      std::string::npos);
 }
 
 TEST(ObjectTableNumbering, NonArincPartition) {
   // "Initial" gets 0 without moving the cursor; HM links get numbers but no
   // entries; ports are left alone without -d.
-  Generated g = Generate(OnePartition(
-      "<Task Name=\"Initial\" StackSize=\"0x1000\" Priority=\"3\"/>\n"
-      "<Task Name=\"Other\" StackSize=\"0x1000\" Priority=\"3\"/>\n",
-      " ARINC653Partition=\"false\""), {"-e"});
+  Generated g = Generate(OnePartition("<Task Name=\"Initial\" StackSize=\"0x1000\" Priority=\"3\"/>\n"
+                                      "<Task Name=\"Other\" StackSize=\"0x1000\" Priority=\"3\"/>\n",
+                                      " ARINC653Partition=\"false\""),
+                         {"-e"});
   ASSERT_EQ(g.run.status, 0) << g.run.err;
   EXPECT_NE(g.out.find("\t\t\tInitial, ObjectIndex=0, Priority=3, StackSize=0x1000, TaskUserIdentification=0x0\n"
                        "\t\t\tOther, ObjectIndex=28, "),
@@ -213,14 +218,14 @@ TEST(ObjectTableNumbering, NonArincPartition) {
 }
 
 TEST(ObjectTableEntries, OrderBytesAndFlags) {
-  Generated g = Generate(OnePartition(
-      "<Semaphore Name=\"beta\" Kind=\"Counting\" InitialValue=\"0\"/>\n"
-      "<Process Name=\"Zeta\" StackSize=\"0x1000\" ProcessUserIdentification=\"0x102\"/>\n"
-      "<Process Name=\"Alpha\" StackSize=\"0x1000\"/>\n"
-      "<Queuing_Port PortName=\"Q\" Direction=\"DESTINATION\" MaxMessageSize=\"0x20\" MaxNbMessages=\"0x103\" MaxTransfersPerWindow=\"1\"/>\n"));
+  Generated g =
+      Generate(OnePartition("<Semaphore Name=\"beta\" Kind=\"Counting\" InitialValue=\"0\"/>\n"
+                            "<Process Name=\"Zeta\" StackSize=\"0x1000\" ProcessUserIdentification=\"0x102\"/>\n"
+                            "<Process Name=\"Alpha\" StackSize=\"0x1000\"/>\n"
+                            "<Queuing_Port PortName=\"Q\" Direction=\"DESTINATION\" MaxMessageSize=\"0x20\" "
+                            "MaxNbMessages=\"0x103\" MaxTransfersPerWindow=\"1\"/>\n"));
   ASSERT_EQ(g.run.status, 0);
-  EXPECT_EQ(g.run.err, WarningLine("Line 19 - Queuing Port does not have a corresponding channel:") +
-                           WarningLine("Q"));
+  EXPECT_EQ(g.run.err, WarningLine("Line 19 - Queuing Port does not have a corresponding channel:") + WarningLine("Q"));
   // Processes come first (Zeta 28, Alpha 29), the port gets 0, the
   // semaphore 30; the list is by lower-cased name.
   const std::string expected =
@@ -235,14 +240,12 @@ TEST(ObjectTableEntries, OrderBytesAndFlags) {
       // transfer per window in the 64-bit value.
       EntryText("q", ShortName("113,0,0,0"), 0x84, 3, "0,0,0,0", "1,0,0,32", "0,0,0,0\n\t.byte\t0,0,0,1") +
       EntryText("zeta", ShortName("122,101,116,97"), 0, 0, "0,0,0,28", "0,0,1,2");
-  EXPECT_EQ(Between(g.File("object_table.s"), "#\tNumber of Objects", "#\tNumber of module schedules"),
-            expected);
+  EXPECT_EQ(Between(g.File("object_table.s"), "#\tNumber of Objects", "#\tNumber of module schedules"), expected);
 }
 
 TEST(ObjectTableEntries, LongNamesAndByteOrder) {
   const std::string name32(32, 'n');
-  Generated g = Generate(OnePartition("<Process Name=\"" + name32 + "\" StackSize=\"0x1000\"/>\n"),
-                         {"-32", "-i"});
+  Generated g = Generate(OnePartition("<Process Name=\"" + name32 + "\" StackSize=\"0x1000\"/>\n"), {"-32", "-i"});
   ASSERT_EQ(g.run.status, 0) << g.run.err;
   std::string lines = "#\t" + name32;
   for (int i = 0; i < 8; ++i) lines += "\n\t.byte\t110,110,110,110";
@@ -281,7 +284,9 @@ std::string SignedValueBytes() {
          "MaxTransfersPerWindow=\"1\"/>\n"
          "<Semaphore Name=\"\xC3\x89t\xC3\xA9\" Kind=\"Counting\" InitialValue=\"0\"/>\n"
          "</Partition>\n"
-         "<Partition PartitionIdentifier=\"2\" PartitionName=\"P2\">\n" + destinations + "</Partition>\n"
+         "<Partition PartitionIdentifier=\"2\" PartitionName=\"P2\">\n" +
+         destinations +
+         "</Partition>\n"
          "<Module_Schedule ScheduleName=\"S\xC3\xA9\" ScheduleIdentifier=\"1\" InitialModuleSchedule=\"true\">\n"
          "<Module_Sub_Schedule SubScheduleIdentifier=\"1\" MajorFrameSeconds=\"0.02\">\n"
          "<Partition_Schedule PartitionIdentifier=\"1\" PartitionPeriod=\"20000000\" "
@@ -302,12 +307,9 @@ std::string ZeroGroups(int count) {
 TEST(ObjectTableEntries, ValueBytesFrom128OnPrintAsSignedBytes) {
   const std::string xml = SignedValueBytes();
   const std::string end_line = std::to_string(std::count(xml.begin(), xml.end(), '\n') + 1);
-  const std::string warnings = WarningLine("Line " + end_line +
-                                           " - Queuing Port does not have a corresponding channel:") +
-                               WarningLine("Q128") +
-                               WarningLine("Line " + end_line +
-                                           " - Queuing Port does not have a corresponding channel:") +
-                               WarningLine("Q200");
+  const std::string warnings =
+      WarningLine("Line " + end_line + " - Queuing Port does not have a corresponding channel:") + WarningLine("Q128") +
+      WarningLine("Line " + end_line + " - Queuing Port does not have a corresponding channel:") + WarningLine("Q200");
   // Numbers: port task 28,29; tasks 30, 31, 32; S 33 to 162; the queues 0
   // (no channel); the semaphore 163. Value bytes: priorities 150, 200, 250
   // as -106, -56, -6; 128 and 200 messages as -128 and -56; 130
@@ -333,15 +335,16 @@ TEST(ObjectTableEntries, ValueBytesFrom128OnPrintAsSignedBytes) {
   const std::string short30 = ZeroGroups(6) + "\n\t.byte\t0,0,";
   EXPECT_EQ(Between(big.File("object_table.s"), "#\tNumber of Objects", "#\tNumber of module schedules"),
             "#\tNumber of Objects = 7\n\t.byte\t0,0,0,7\n"
-            "#\tq128\n\t.byte\t113,49,50,56" + short30 + "4,-128\n\t.byte\t" + q128_words +
-            "#\tq200\n\t.byte\t113,50,48,48" + short30 + "132,-56\n\t.byte\t" + q200_words +
-            "#\ts\n\t.byte\t115,0,0,0" + short30 +
-            "1,-126\n\t.byte\t0,0,0,33\n\t.byte\t0,0,0,8\n\t.byte\t0,0,0,0\n\t.byte\t59,154,202,0\n"
-            "#\tt150\n\t.byte\t116,49,53,48" + short30 + "14,-106\n\t.byte\t0,0,0,30\n" + ZeroGroups(3).substr(1) +
-            "\n#\tt200\n\t.byte\t116,50,48,48" + short30 + "14,-56\n\t.byte\t0,0,0,31\n" + ZeroGroups(3).substr(1) +
-            "\n#\tt250\n\t.byte\t116,50,53,48" + short30 + "14,-6\n\t.byte\t0,0,0,32\n" + ZeroGroups(3).substr(1) +
-            "\n#\t\xC3\x89t\xC3\xA9\n\t.byte\t195,137,116,195\n\t.byte\t169,0,0,0" + ZeroGroups(5) +
-            "\n\t.byte\t0,0,8,0\n\t.byte\t0,0,0,163\n" + ZeroGroups(3).substr(1) + "\n");
+            "#\tq128\n\t.byte\t113,49,50,56" +
+                short30 + "4,-128\n\t.byte\t" + q128_words + "#\tq200\n\t.byte\t113,50,48,48" + short30 +
+                "132,-56\n\t.byte\t" + q200_words + "#\ts\n\t.byte\t115,0,0,0" + short30 +
+                "1,-126\n\t.byte\t0,0,0,33\n\t.byte\t0,0,0,8\n\t.byte\t0,0,0,0\n\t.byte\t59,154,202,0\n"
+                "#\tt150\n\t.byte\t116,49,53,48" +
+                short30 + "14,-106\n\t.byte\t0,0,0,30\n" + ZeroGroups(3).substr(1) +
+                "\n#\tt200\n\t.byte\t116,50,48,48" + short30 + "14,-56\n\t.byte\t0,0,0,31\n" + ZeroGroups(3).substr(1) +
+                "\n#\tt250\n\t.byte\t116,50,53,48" + short30 + "14,-6\n\t.byte\t0,0,0,32\n" + ZeroGroups(3).substr(1) +
+                "\n#\t\xC3\x89t\xC3\xA9\n\t.byte\t195,137,116,195\n\t.byte\t169,0,0,0" + ZeroGroups(5) +
+                "\n\t.byte\t0,0,8,0\n\t.byte\t0,0,0,163\n" + ZeroGroups(3).substr(1) + "\n");
   EXPECT_NE(big.File("object_table.s").find("#\ts\xC3\xA9\n\t.byte\t115,195,169,0\n"), std::string::npos);
 
   // 32-byte names, little-endian: two more zero name bytes, padding bytes
@@ -353,32 +356,38 @@ TEST(ObjectTableEntries, ValueBytesFrom128OnPrintAsSignedBytes) {
   const std::string short32 = ZeroGroups(7) + "\n\t.byte\t0,0,";
   EXPECT_EQ(Between(little.File("object_table.s"), "#\tNumber of Objects", "#\tNumber of module schedules"),
             "#\tNumber of Objects = 7\n\t.byte\t7,0,0,0\n"
-            "#\tq128\n\t.byte\t113,49,50,56" + short32 + "4,-128\n\t.byte\t" + little_q128 +
-            "#\tq200\n\t.byte\t113,50,48,48" + short32 + "132,-56\n\t.byte\t" + little_q200 +
-            "#\ts\n\t.byte\t115,0,0,0" + short32 +
-            "1,-126\n\t.byte\t33,0,0,0\n\t.byte\t8,0,0,0\n\t.byte\t0,202,154,59\n\t.byte\t0,0,0,0\n"
-            "#\tt150\n\t.byte\t116,49,53,48" + short32 + "14,-106\n\t.byte\t30,0,0,0\n" + ZeroGroups(3).substr(1) +
-            "\n#\tt200\n\t.byte\t116,50,48,48" + short32 + "14,-56\n\t.byte\t31,0,0,0\n" + ZeroGroups(3).substr(1) +
-            "\n#\tt250\n\t.byte\t116,50,53,48" + short32 + "14,-6\n\t.byte\t32,0,0,0\n" + ZeroGroups(3).substr(1) +
-            "\n#\t\xC3\x89t\xC3\xA9\n\t.byte\t195,137,116,195\n\t.byte\t169,0,0,0" + ZeroGroups(6) +
-            "\n\t.byte\t0,0,8,0\n\t.byte\t163,0,0,0\n" + ZeroGroups(3).substr(1) + "\n");
+            "#\tq128\n\t.byte\t113,49,50,56" +
+                short32 + "4,-128\n\t.byte\t" + little_q128 + "#\tq200\n\t.byte\t113,50,48,48" + short32 +
+                "132,-56\n\t.byte\t" + little_q200 + "#\ts\n\t.byte\t115,0,0,0" + short32 +
+                "1,-126\n\t.byte\t33,0,0,0\n\t.byte\t8,0,0,0\n\t.byte\t0,202,154,59\n\t.byte\t0,0,0,0\n"
+                "#\tt150\n\t.byte\t116,49,53,48" +
+                short32 + "14,-106\n\t.byte\t30,0,0,0\n" + ZeroGroups(3).substr(1) +
+                "\n#\tt200\n\t.byte\t116,50,48,48" + short32 + "14,-56\n\t.byte\t31,0,0,0\n" + ZeroGroups(3).substr(1) +
+                "\n#\tt250\n\t.byte\t116,50,53,48" + short32 + "14,-6\n\t.byte\t32,0,0,0\n" + ZeroGroups(3).substr(1) +
+                "\n#\t\xC3\x89t\xC3\xA9\n\t.byte\t195,137,116,195\n\t.byte\t169,0,0,0" + ZeroGroups(6) +
+                "\n\t.byte\t0,0,8,0\n\t.byte\t163,0,0,0\n" + ZeroGroups(3).substr(1) + "\n");
 }
 
 // P1 runs in a time window; P2 is scheduled without one, so it gets no
 // affinity group and only its core map reads its Core text.
 std::string CoreTexts(const std::string& p1_core, const std::string& p2_core,
                       const std::string& module_attributes = "") {
-  return "<?xml version=\"1.0\"?>\n<ARINC_653_Module ModuleName=\"M\"" + module_attributes + ">\n"
+  return "<?xml version=\"1.0\"?>\n<ARINC_653_Module ModuleName=\"M\"" + module_attributes +
+         ">\n"
          "<Partition PartitionIdentifier=\"1\" PartitionName=\"P1\">\n</Partition>\n"
          "<Partition PartitionIdentifier=\"2\" PartitionName=\"P2\">\n</Partition>\n"
          "<Module_Schedule ScheduleName=\"S1\" ScheduleIdentifier=\"1\" InitialModuleSchedule=\"true\">\n"
          "<Module_Sub_Schedule SubScheduleIdentifier=\"1\" MajorFrameSeconds=\"0.02\">\n"
          "<Partition_Schedule PartitionIdentifier=\"1\" PartitionPeriod=\"20000000\" "
-         "PartitionDuration=\"10000000\" Core=\"" + p1_core + "\">\n"
+         "PartitionDuration=\"10000000\" Core=\"" +
+         p1_core +
+         "\">\n"
          "<Window_Schedule WindowIdentifier=\"1\" Offset=\"0\" Duration=\"10000000\"/>\n"
          "</Partition_Schedule>\n"
          "<Partition_Schedule PartitionIdentifier=\"2\" PartitionPeriod=\"20000000\" "
-         "PartitionDuration=\"10000000\" Core=\"" + p2_core + "\">\n</Partition_Schedule>\n"
+         "PartitionDuration=\"10000000\" Core=\"" +
+         p2_core +
+         "\">\n</Partition_Schedule>\n"
          "</Module_Sub_Schedule>\n</Module_Schedule>\n</ARINC_653_Module>\n";
 }
 
@@ -484,25 +493,26 @@ TEST(ObjectTableHeader, WholeHeaderOfASmallPartition) {
 TEST(ObjectTableVerbose, DumpOfASmallPartition) {
   Generated g = Generate(OnePartition("<Process Name=\"Alpha\" StackSize=\"0x1000\"/>\n"), {"-e"});
   ASSERT_EQ(g.run.status, 0) << g.run.err;
-  EXPECT_EQ(Between(g.out, "**********\nPartition: P1", "\tMultiple Module Schedules"),
-            "**********\nPartition: P1 => .mr_rweu_P1 Section\n**********\n"
-            "\tHeader Information (32 bytes):\n"
-            "\t\tValue = 0x41, Size = 1\n\t\t\tOPERATING_MODE = COLD_START(1)\n\t\t\tSTART_CONDITION = NORMAL_START(0)\n"
-            "\t\tValue = 1, Size = 1\n\t\t\tPartition has release point = true\n"
-            "\t\tValue = 0, Size = 1\n\t\t\tLocking Discipline = BLOCKING_PRIORITY\n"
-            "\t\tValue = 0, Size = 1\n\t\t\tPartition HM exists = false\n"
-            "\t\t\tARINC653SetAffinityPermission = NOT_PERMITTED\n"
-            "\t\t\tDefault Process Core Affinity Any = false\n\t\t\tMax Name Length = 30\n"
-            "\t\tValue = 15, Size = 4\n\t\t\tError process task object = 15\n"
-            "\t\tValue = 0x0, Size = 4\n\t\t\tPROCESS Level Error Value Table = 0x0\n"
-            "\t\tValue = 1, Size = 4\n\t\t\tPartition Identifier = 1\n"
-            "\t\tValue = 20000000, Size = 8\n\t\t\tPartition Period = 20000000\n"
-            "\t\tValue = 10000000, Size = 8\n\t\t\tPartition Duration = 10000000\n"
-            "#\tPartition Recovery Actions (Size = 32):\n"
-            "\t\t\t0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\n"
-            "\t\t\t0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
-            "\tPartition's Object Table (48 bytes per object):\n"
-            "\t\tProcesses:\n\t\t\tAlpha, ObjectIndex=28, ProcessUserIdentification=0x0\n");
+  EXPECT_EQ(
+      Between(g.out, "**********\nPartition: P1", "\tMultiple Module Schedules"),
+      "**********\nPartition: P1 => .mr_rweu_P1 Section\n**********\n"
+      "\tHeader Information (32 bytes):\n"
+      "\t\tValue = 0x41, Size = 1\n\t\t\tOPERATING_MODE = COLD_START(1)\n\t\t\tSTART_CONDITION = NORMAL_START(0)\n"
+      "\t\tValue = 1, Size = 1\n\t\t\tPartition has release point = true\n"
+      "\t\tValue = 0, Size = 1\n\t\t\tLocking Discipline = BLOCKING_PRIORITY\n"
+      "\t\tValue = 0, Size = 1\n\t\t\tPartition HM exists = false\n"
+      "\t\t\tARINC653SetAffinityPermission = NOT_PERMITTED\n"
+      "\t\t\tDefault Process Core Affinity Any = false\n\t\t\tMax Name Length = 30\n"
+      "\t\tValue = 15, Size = 4\n\t\t\tError process task object = 15\n"
+      "\t\tValue = 0x0, Size = 4\n\t\t\tPROCESS Level Error Value Table = 0x0\n"
+      "\t\tValue = 1, Size = 4\n\t\t\tPartition Identifier = 1\n"
+      "\t\tValue = 20000000, Size = 8\n\t\t\tPartition Period = 20000000\n"
+      "\t\tValue = 10000000, Size = 8\n\t\t\tPartition Duration = 10000000\n"
+      "#\tPartition Recovery Actions (Size = 32):\n"
+      "\t\t\t0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\n"
+      "\t\t\t0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
+      "\tPartition's Object Table (48 bytes per object):\n"
+      "\t\tProcesses:\n\t\t\tAlpha, ObjectIndex=28, ProcessUserIdentification=0x0\n");
 }
 
 TEST(ObjectTableDiagnostics, PortsWithoutChannelAndBadConnections) {
@@ -510,15 +520,14 @@ TEST(ObjectTableDiagnostics, PortsWithoutChannelAndBadConnections) {
       "<Sampling_Port PortName=\"SP\" Direction=\"SOURCE\" MaxMessageSize=\"8\" RefreshRateSeconds=\"1.0\"/>\n"
       "<Queuing_Port PortName=\"QP\" Direction=\"SOURCE\" MaxMessageSize=\"8\" MaxNbMessages=\"2\"/>\n"));
   EXPECT_EQ(ports.run.status, 0);
-  EXPECT_EQ(ports.run.err, WarningLine("Line 17 - Sampling Port does not have a corresponding channel:") +
-                               WarningLine("SP") +
-                               WarningLine("Line 17 - Queuing Port does not have a corresponding channel:") +
-                               WarningLine("QP"));
+  EXPECT_EQ(ports.run.err,
+            WarningLine("Line 17 - Sampling Port does not have a corresponding channel:") + WarningLine("SP") +
+                WarningLine("Line 17 - Queuing Port does not have a corresponding channel:") + WarningLine("QP"));
 
   Generated lonely = Generate(OnePartition("<Connection Name=\"Lonely\"/>\n"));
   EXPECT_EQ(lonely.run.status, 1);
-  EXPECT_EQ(lonely.run.err, ErrorLine("Line 16 - Connection does not have a corresponding channel:") +
-                                ErrorLine("Lonely"));
+  EXPECT_EQ(lonely.run.err,
+            ErrorLine("Line 16 - Connection does not have a corresponding channel:") + ErrorLine("Lonely"));
 
   // A reader cannot bind a connection to another channel type; the model can.
   TestContext t;

@@ -122,9 +122,9 @@ TEST_F(PartitionObjects, TaskRecordsEveryAttribute) {
             std::make_tuple(9, 0, "$MAX", 1, 0x10));
 
   const TaskRecord& bare = partition_.Tasks[2];
-  EXPECT_EQ(
-      std::make_tuple(bare.EntryPoint.Given(), bare.StartIt, bare.ObjectNumber, bare.ObjectFlags, bare.LockPrioritySpecified),
-      std::make_tuple(false, 1, -1, 0, 0));
+  EXPECT_EQ(std::make_tuple(bare.EntryPoint.Given(), bare.StartIt, bare.ObjectNumber, bare.ObjectFlags,
+                            bare.LockPrioritySpecified),
+            std::make_tuple(false, 1, -1, 0, 0));
 }
 
 TEST_F(PartitionObjects, TaskRefusalsInExaminationOrder) {

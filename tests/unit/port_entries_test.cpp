@@ -21,15 +21,20 @@ namespace {
 // the given connection table.
 std::string TwoPartitions(const std::string& p1, const std::string& p2, const std::string& channels) {
   return "<?xml version=\"1.0\"?>\n<ARINC_653_Module ModuleName=\"M\">\n"
-         "<Partition PartitionIdentifier=\"1\" PartitionName=\"P1\">\n" + p1 + "</Partition>\n"
-         "<Partition PartitionIdentifier=\"2\" PartitionName=\"P2\">\n" + p2 + "</Partition>\n"
+         "<Partition PartitionIdentifier=\"1\" PartitionName=\"P1\">\n" +
+         p1 +
+         "</Partition>\n"
+         "<Partition PartitionIdentifier=\"2\" PartitionName=\"P2\">\n" +
+         p2 +
+         "</Partition>\n"
          "<Module_Schedule ScheduleName=\"S1\" ScheduleIdentifier=\"1\" InitialModuleSchedule=\"true\">\n"
          "<Module_Sub_Schedule SubScheduleIdentifier=\"1\" MajorFrameSeconds=\"0.02\">\n"
          "<Partition_Schedule PartitionIdentifier=\"1\" PartitionPeriod=\"20000000\" "
          "PartitionDuration=\"10000000\" Core=\"0\">\n"
          "<Window_Schedule WindowIdentifier=\"1\" Offset=\"0\" Duration=\"10000000\" PartitionPeriodStart=\"true\"/>\n"
          "</Partition_Schedule>\n</Module_Sub_Schedule>\n</Module_Schedule>\n"
-         "<Connection_Table>\n" + channels + "</Connection_Table>\n</ARINC_653_Module>\n";
+         "<Connection_Table>\n" +
+         channels + "</Connection_Table>\n</ARINC_653_Module>\n";
 }
 
 // One channel; `mode` is "", " Procedure=\"true\"" or " SharedMemory=\"true\"".
@@ -74,8 +79,7 @@ Translation Translate(const std::string& xml, std::vector<std::string> options =
 // group given, the name being at most four characters), flag and value
 // bytes, then object number, user word and 64-bit value.
 std::string Entry(const std::string& name, const std::string& first_group, int flags, int value,
-                  const std::string& index, const std::string& user, const std::string& high,
-                  const std::string& low) {
+                  const std::string& index, const std::string& user, const std::string& high, const std::string& low) {
   return "#\t" + name + "\n\t.byte\t" + first_group +
          "\n\t.byte\t0,0,0,0\n\t.byte\t0,0,0,0\n\t.byte\t0,0,0,0\n\t.byte\t0,0,0,0\n\t.byte\t0,0,0,0"
          "\n\t.byte\t0,0,0,0\n\t.byte\t0,0," +
@@ -97,10 +101,10 @@ TEST(PortEntries, ProcedurePortsCountDownAcrossTheRun) {
       "PortMapping=\"7\" MaxTransfersPerWindow=\"0\"/>\n"
       "<Queuing_Port PortName=\"qd\" Direction=\"DESTINATION\" MaxMessageSize=\"0x40\" MaxNbMessages=\"3\" "
       "MaxTransfersPerWindow=\"0\"/>\n";
-  Translation run = Translate(TwoPartitions(p1, p2,
-                                            Channel(1, "ps", {"pd"}, " Procedure=\"true\"") +
-                                                Channel(2, "pq", {"qd"}, " Procedure=\"true\"")),
-                              {"-s"});
+  Translation run = Translate(
+      TwoPartitions(p1, p2,
+                    Channel(1, "ps", {"pd"}, " Procedure=\"true\"") + Channel(2, "pq", {"qd"}, " Procedure=\"true\"")),
+      {"-s"});
   EXPECT_EQ(run.t->console.err, "");
   const std::string table = run.Table();
 
@@ -108,8 +112,7 @@ TEST(PortEntries, ProcedurePortsCountDownAcrossTheRun) {
   // the upper half. ps: 0x5FFFF, kind 3 with one destination, user word the
   // message size, refresh 0.5 s = 500000000 = 0x1DCD6500 ns.
   EXPECT_EQ(run.Partition(0).SamplingPorts[0].ObjectIndex, 0x5FFFF);
-  EXPECT_TRUE(Contains(table, Entry("ps", "112,115,0,0", 3, 1, "0,5,255,255", "0,0,0,16", "0,0,0,0",
-                                    "29,205,101,0")))
+  EXPECT_TRUE(Contains(table, Entry("ps", "112,115,0,0", 3, 1, "0,5,255,255", "0,0,0,16", "0,0,0,0", "29,205,101,0")))
       << table;
   // pq: 0x2FFFE, kind 5; 0x105 messages give value byte 5 and 1 << 24 in the
   // user word; no 64-bit value.
@@ -120,8 +123,8 @@ TEST(PortEntries, ProcedurePortsCountDownAcrossTheRun) {
   // pd: 0x7FFFD, destination (0x80) without -s's passive bit, no
   // destinations of its own.
   EXPECT_EQ(run.Partition(1).SamplingPorts[0].ObjectIndex, 0x7FFFD);
-  EXPECT_TRUE(Contains(table, Entry("pd", "112,100,0,0", 0x83, 0, "0,7,255,253", "0,0,0,16", "0,0,0,0",
-                                    "29,205,101,0")));
+  EXPECT_TRUE(
+      Contains(table, Entry("pd", "112,100,0,0", 0x83, 0, "0,7,255,253", "0,0,0,16", "0,0,0,0", "29,205,101,0")));
   // qd: 0xFFFC with PortMapping 0.
   EXPECT_EQ(run.Partition(1).QueuingPorts[0].ObjectIndex, 0xFFFC);
   EXPECT_TRUE(Contains(table, Entry("qd", "113,100,0,0", 0x85, 3, "0,0,255,252", "0,0,0,64", "0,0,0,0", "0,0,0,0")));
@@ -144,9 +147,9 @@ TEST(PortEntries, SharedMemoryPorts) {
       "RefreshRateSeconds=\"1.0\" MaxTransfersPerWindow=\"0\"/>\n"
       "<Queuing_Port PortName=\"qd\" Direction=\"DESTINATION\" MaxMessageSize=\"0x20\" MaxNbMessages=\"0x102\" "
       "MaxTransfersPerWindow=\"0\"/>\n";
-  Translation run = Translate(TwoPartitions(p1, p2,
-                                            Channel(1, "ss", {"sd1", "sd2"}, " SharedMemory=\"true\"") +
-                                                Channel(2, "sq", {"qd"}, " SharedMemory=\"true\"")));
+  Translation run = Translate(TwoPartitions(
+      p1, p2,
+      Channel(1, "ss", {"sd1", "sd2"}, " SharedMemory=\"true\"") + Channel(2, "sq", {"qd"}, " SharedMemory=\"true\"")));
   EXPECT_EQ(run.t->console.err, "");
   const std::string table = run.Table();
   PartitionRecord& p1_record = run.Partition(0);
@@ -163,8 +166,7 @@ TEST(PortEntries, SharedMemoryPorts) {
   EXPECT_EQ(p1_record.PoolUnits, 16 + 2 + 3 + 36);
   // ss: kind 2, two destinations, user word 2000 = 0x7D0 with no transfers;
   // refresh 1 s = 0x3B9ACA00 ns.
-  EXPECT_TRUE(Contains(table, Entry("ss", "115,115,0,0", 2, 2, "0,0,0,30", "0,0,7,208", "0,0,0,0",
-                                    "59,154,202,0")))
+  EXPECT_TRUE(Contains(table, Entry("ss", "115,115,0,0", 2, 2, "0,0,0,30", "0,0,7,208", "0,0,0,0", "59,154,202,0")))
       << table;
   // sq: kind 15, 5 messages; (0x102 + 5) << 32 = 263 in the high word, no
   // transfers in the low word.
@@ -177,10 +179,10 @@ TEST(PortEntries, SharedMemoryPorts) {
   EXPECT_EQ(p2_record.QueuingPorts[0].ObjectIndex, 30);
   EXPECT_EQ(p2_record.PoolUnits, 16 + 1 + 1 + 3 + 33);
   // sd1: destination, 3 transfers << 24 with the size; sd2 without.
-  EXPECT_TRUE(Contains(table, Entry("sd1", "115,100,49,0", 0x82, 0, "0,0,0,28", "3,0,7,208", "0,0,0,0",
-                                    "59,154,202,0")));
-  EXPECT_TRUE(Contains(table, Entry("sd2", "115,100,50,0", 0x82, 0, "0,0,0,29", "0,0,7,208", "0,0,0,0",
-                                    "59,154,202,0")));
+  EXPECT_TRUE(
+      Contains(table, Entry("sd1", "115,100,49,0", 0x82, 0, "0,0,0,28", "3,0,7,208", "0,0,0,0", "59,154,202,0")));
+  EXPECT_TRUE(
+      Contains(table, Entry("sd2", "115,100,50,0", 0x82, 0, "0,0,0,29", "0,0,7,208", "0,0,0,0", "59,154,202,0")));
   // qd: 0x102 messages: value byte 2, 1 << 24 in the user word; the same
   // message sum in the high word.
   EXPECT_TRUE(Contains(table, Entry("qd", "113,100,0,0", 0x8F, 2, "0,0,0,30", "1,0,0,32", "0,0,1,7", "0,0,0,0")));
@@ -222,8 +224,7 @@ TEST(PortEntries, PoolUnitsOfPlainChannels) {
   EXPECT_EQ(p2_record.QueuingPorts[0].ObjectIndex, 33);
   EXPECT_EQ(p2_record.PoolUnits, 16 + 4 + 6 + 12 + 1 + 34);
   // s: kind 1 with two destinations, user word 2048 = 0x800.
-  EXPECT_TRUE(Contains(run.Table(), Entry("s", "115,0,0,0", 1, 2, "0,0,0,32", "0,0,8,0", "0,0,0,0",
-                                          "59,154,202,0")));
+  EXPECT_TRUE(Contains(run.Table(), Entry("s", "115,0,0,0", 1, 2, "0,0,0,32", "0,0,8,0", "0,0,0,0", "59,154,202,0")));
 }
 
 TEST(PortEntries, MessagesUpTo1024AddNoPoolUnit) {

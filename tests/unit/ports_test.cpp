@@ -43,9 +43,8 @@ const std::string kNotArinc = "Cannot specify ARINC653 objects if NoObjects is t
 const std::string kBadRefresh = "Invalid RefreshRateSeconds value:";
 
 TEST_F(Ports, SamplingPortRecordsEveryAttribute) {
-  Read(ReadSamplingPort,
-       "<Sampling_Port Name=\"Sensor Out\" Direction=\"DESTINATION\" MaxMessageSize=\"16777215\" "
-       "RefreshRateSeconds=\"0.5\" MaxTransfersPerWindow=\"255\" PortMapping=\"65535\"/>");
+  Read(ReadSamplingPort, "<Sampling_Port Name=\"Sensor Out\" Direction=\"DESTINATION\" MaxMessageSize=\"16777215\" "
+                         "RefreshRateSeconds=\"0.5\" MaxTransfersPerWindow=\"255\" PortMapping=\"65535\"/>");
   Read(ReadSamplingPort,
        "<SamplingPort PortName=\"First\" Name=\"Second\" Direction=\"SOURCE\" MaxMessageSize=\"1\"/>");
   ASSERT_EQ(partition_.SamplingPorts.size(), 2u);
@@ -212,9 +211,8 @@ TEST_F(Ports, PortsInPartitionsWithoutArincObjects) {
 }
 
 TEST_F(Ports, Connections) {
-  Read(ReadConnection,
-       "<Connection PortName=\"Link Out\" Name=\"Other\" ObjectNumber=\"28\" UsedByCallback=\"TRUE\" "
-       "UsedByKernelTask=\"false\"/>");
+  Read(ReadConnection, "<Connection PortName=\"Link Out\" Name=\"Other\" ObjectNumber=\"28\" UsedByCallback=\"TRUE\" "
+                       "UsedByKernelTask=\"false\"/>");
   Read(ReadConnection, "<Connection Name=\"Plain\"/>");
   ASSERT_EQ(partition_.Connections.size(), 2u);
   const ConnectionRecord& c = partition_.Connections[0];

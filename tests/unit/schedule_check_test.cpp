@@ -66,8 +66,7 @@ const char* const kMarked = R"(<?xml version="1.0"?>
 </ARINC_653_Module>
 )";
 
-const char* const kBetaOutside =
-    "window of Beta from 4 ms to 11 ms ends after the major frame (10 ms)";
+const char* const kBetaOutside = "window of Beta from 4 ms to 11 ms ends after the major frame (10 ms)";
 const char* const kBetaOverAlpha =
     "window of Beta from 4 ms to 11 ms overlaps the window of Alpha from 0 ms to 5 ms (line 7)";
 

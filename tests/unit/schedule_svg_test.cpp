@@ -172,8 +172,7 @@ TEST(ScheduleSvg, SingleCoreBarsOnOneLane) {
   EXPECT_EQ(Geometry(r.svg, 3), "531.2,35 1x22 #ff7f0e");
   EXPECT_EQ(Geometry(r.svg, 4), "958.4,35 213.6x22 url(#idle-hatch)");
   EXPECT_NE(r.svg.find("<title>Schedules of Single</title>"), std::string::npos);
-  EXPECT_NE(r.svg.find(">Single: schedule main (identifier 7, initial), major frame 50 ms</text>"),
-            std::string::npos);
+  EXPECT_NE(r.svg.find(">Single: schedule main (identifier 7, initial), major frame 50 ms</text>"), std::string::npos);
 }
 
 TEST(ScheduleSvg, TooltipsLabelsAndMarks) {
@@ -347,8 +346,8 @@ TEST(ScheduleSvgText, RoundTicks) {
   EXPECT_EQ(TickStep(1.5e6, 10), 0.2e6);
   std::vector<std::string> labels;
   for (const AxisTick& tick : AxisTicks(0, 1e6, 10)) labels.push_back(tick.label);
-  EXPECT_EQ(labels, (std::vector<std::string>{"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9",
-                                              "1.0"}));
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0"}));
   labels.clear();
   for (const AxisTick& tick : AxisTicks(-3e6, 12e6, 10)) labels.push_back(tick.label);
   EXPECT_EQ(labels, (std::vector<std::string>{"-2", "0", "2", "4", "6", "8", "10", "12"}));

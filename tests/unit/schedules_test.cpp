@@ -327,12 +327,10 @@ TEST(PartitionScheduleTimes, EqualTimesAcrossSubSchedulesAreKeptOnceInTheFirst) 
 
 TEST(PartitionScheduleTimes, DifferentTimesAcrossSubSchedulesAreRefused) {
   const std::string core0 = "Core=\"0\" PartitionIdentifier=";
-  const std::string period =
-      "Partition defined in multiple Module_Sub_Schedules within the same Module_Schedule, "
-      "but specifies different ";
-  const std::string duration =
-      "Partition defined in multiple Module_Sub_Schedules within the same ModuleSchedule, "
-      "but specifies different ";
+  const std::string period = "Partition defined in multiple Module_Sub_Schedules within the same Module_Schedule, "
+                             "but specifies different ";
+  const std::string duration = "Partition defined in multiple Module_Sub_Schedules within the same ModuleSchedule, "
+                               "but specifies different ";
   auto two = [&](const std::string& first, const std::string& second) {
     return TwoSubSchedules(PartitionSchedule(core0 + first), PartitionSchedule(core0 + second));
   };

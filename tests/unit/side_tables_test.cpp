@@ -15,9 +15,8 @@ namespace {
 std::string Module(const std::vector<std::string>& partitions) {
   std::string xml = "<?xml version=\"1.0\"?>\n<ARINC_653_Module ModuleName=\"M\">\n";
   for (const std::string& line : partitions) xml += line + "\n";
-  return xml +
-         "<Module_Schedule ScheduleName=\"S\" ScheduleIdentifier=\"1\" MajorFrameSeconds=\"0.02\" "
-         "InitialModuleSchedule=\"true\">\n</Module_Schedule>\n</ARINC_653_Module>\n";
+  return xml + "<Module_Schedule ScheduleName=\"S\" ScheduleIdentifier=\"1\" MajorFrameSeconds=\"0.02\" "
+               "InitialModuleSchedule=\"true\">\n</Module_Schedule>\n</ARINC_653_Module>\n";
 }
 
 struct Translation {
@@ -75,16 +74,15 @@ TEST(SideTablesShadow, PairsInDefinitionOrderThenZero) {
   Translation t;
   Translate(t, kTwoShadowed);
   ASSERT_EQ(t.run.status, 0) << t.run.err;
-  EXPECT_EQ(t.File("shadow_table.s"), kShadowHead +
-                                          "#\tShadowed Partition \"P1\"\n#\tPartition Identifier = 1\n"
-                                          "\t.byte\t0,0,0,1\n"
-                                          "#\tObject Number of link to initial task = 411\n"
-                                          "\t.byte\t0,0,1,155\n"
-                                          "#\tShadowed Partition \"P3\"\n#\tPartition Identifier = 3\n"
-                                          "\t.byte\t0,0,0,3\n"
-                                          "#\tObject Number of link to initial task = 414\n"
-                                          "\t.byte\t0,0,1,158\n"
-                                          "\t.byte\t0,0,0,0\n");
+  EXPECT_EQ(t.File("shadow_table.s"), kShadowHead + "#\tShadowed Partition \"P1\"\n#\tPartition Identifier = 1\n"
+                                                    "\t.byte\t0,0,0,1\n"
+                                                    "#\tObject Number of link to initial task = 411\n"
+                                                    "\t.byte\t0,0,1,155\n"
+                                                    "#\tShadowed Partition \"P3\"\n#\tPartition Identifier = 3\n"
+                                                    "\t.byte\t0,0,0,3\n"
+                                                    "#\tObject Number of link to initial task = 414\n"
+                                                    "\t.byte\t0,0,1,158\n"
+                                                    "\t.byte\t0,0,0,0\n");
   // The numbers are the ones the integrate file gave the links.
   EXPECT_NE(t.File("config.int").find("\tObject\t414\n\t\tLink\t\tP3\n\t\tOtherObjectNumber\t4\n"), std::string::npos);
   EXPECT_FALSE(t.Has("client_table.s"));
@@ -94,16 +92,15 @@ TEST(SideTablesShadow, LeastSignificantByteFirstWithI) {
   Translation t;
   Translate(t, kTwoShadowed, {"-i"});
   ASSERT_EQ(t.run.status, 0) << t.run.err;
-  EXPECT_EQ(t.File("shadow_table.s"), kShadowHead +
-                                          "#\tShadowed Partition \"P1\"\n#\tPartition Identifier = 1\n"
-                                          "\t.byte\t1,0,0,0\n"
-                                          "#\tObject Number of link to initial task = 411\n"
-                                          "\t.byte\t155,1,0,0\n"
-                                          "#\tShadowed Partition \"P3\"\n#\tPartition Identifier = 3\n"
-                                          "\t.byte\t3,0,0,0\n"
-                                          "#\tObject Number of link to initial task = 414\n"
-                                          "\t.byte\t158,1,0,0\n"
-                                          "\t.byte\t0,0,0,0\n");
+  EXPECT_EQ(t.File("shadow_table.s"), kShadowHead + "#\tShadowed Partition \"P1\"\n#\tPartition Identifier = 1\n"
+                                                    "\t.byte\t1,0,0,0\n"
+                                                    "#\tObject Number of link to initial task = 411\n"
+                                                    "\t.byte\t155,1,0,0\n"
+                                                    "#\tShadowed Partition \"P3\"\n#\tPartition Identifier = 3\n"
+                                                    "\t.byte\t3,0,0,0\n"
+                                                    "#\tObject Number of link to initial task = 414\n"
+                                                    "\t.byte\t158,1,0,0\n"
+                                                    "\t.byte\t0,0,0,0\n");
 }
 
 TEST(SideTablesShadow, UnwritableFileStopsTheRun) {
@@ -125,36 +122,35 @@ TEST(SideTables, NeitherFileUnlessAsked) {
 
 TEST(SideTablesClient, EntriesOfEachPartitionWithPermissions) {
   Translation t;
-  Translate(t, {R"(<Partition PartitionIdentifier="1" PartitionName="P1">)", Permission("READ_WRITE", "0", "1"),
-                Permission("READ", "All", "5"), "</Partition>",
-                // No permissions: no entry and no client index.
-                R"(<Partition PartitionIdentifier="2" PartitionName="P2"></Partition>)",
-                R"(<Partition PartitionIdentifier="5" PartitionName="P3">)", Permission("NONE", "All", "All"),
-                "</Partition>",
-                // Reads disk 2 volume 5 like P1 does: several readers are fine.
-                R"(<Partition PartitionIdentifier="4" PartitionName="P4">)", Permission("READ", "2", "5"),
-                Permission("read_write", "1", "0"), "</Partition>"});
+  Translate(
+      t, {R"(<Partition PartitionIdentifier="1" PartitionName="P1">)", Permission("READ_WRITE", "0", "1"),
+          Permission("READ", "All", "5"), "</Partition>",
+          // No permissions: no entry and no client index.
+          R"(<Partition PartitionIdentifier="2" PartitionName="P2"></Partition>)",
+          R"(<Partition PartitionIdentifier="5" PartitionName="P3">)", Permission("NONE", "All", "All"), "</Partition>",
+          // Reads disk 2 volume 5 like P1 does: several readers are fine.
+          R"(<Partition PartitionIdentifier="4" PartitionName="P4">)", Permission("READ", "2", "5"),
+          Permission("read_write", "1", "0"), "</Partition>"});
   ASSERT_EQ(t.run.status, 0) << t.run.err;
-  EXPECT_EQ(t.File("client_table.s"),
-            kClientHead + "#\tClient Index = 0\n#\tPartition \"P1\"\n#\tPartition Identifier = 1\n" +
-                ClientEntries("020001 000001 000001") +
-                "#\tClient Index = 1\n#\tPartition \"P3\"\n#\tPartition Identifier = 5\n" +
-                ClientEntries("000000 000000 000000") +
-                "#\tClient Index = 2\n#\tPartition \"P4\"\n#\tPartition Identifier = 4\n" +
-                ClientEntries("000000 200000 000001"));
+  EXPECT_EQ(t.File("client_table.s"), kClientHead +
+                                          "#\tClient Index = 0\n#\tPartition \"P1\"\n#\tPartition Identifier = 1\n" +
+                                          ClientEntries("020001 000001 000001") +
+                                          "#\tClient Index = 1\n#\tPartition \"P3\"\n#\tPartition Identifier = 5\n" +
+                                          ClientEntries("000000 000000 000000") +
+                                          "#\tClient Index = 2\n#\tPartition \"P4\"\n#\tPartition Identifier = 4\n" +
+                                          ClientEntries("000000 200000 000001"));
   EXPECT_FALSE(t.Has("shadow_table.s"));
 }
 
 TEST(SideTablesClient, SecondWriterStopsTheRunAndLeavesNoTable) {
   Translation t;
-  Translate(t, {R"(<Partition PartitionIdentifier="1" PartitionName="P1" Shadow="true">)",
-                Permission("READ_WRITE", "2", "5"), "</Partition>",
-                R"(<Partition PartitionIdentifier="2" PartitionName="P2">)", Permission("READ", "2", "5"),
-                "</Partition>",
-                R"(<Partition PartitionIdentifier="3" PartitionName="P3">)", Permission("READ_WRITE", "All", "5"),
-                "</Partition>",
-                R"(<Partition PartitionIdentifier="4" PartitionName="P4">)", Permission("READ_WRITE", "2", "5"),
-                "</Partition>"});
+  Translate(
+      t, {R"(<Partition PartitionIdentifier="1" PartitionName="P1" Shadow="true">)", Permission("READ_WRITE", "2", "5"),
+          "</Partition>", R"(<Partition PartitionIdentifier="2" PartitionName="P2">)", Permission("READ", "2", "5"),
+          "</Partition>", R"(<Partition PartitionIdentifier="3" PartitionName="P3">)",
+          Permission("READ_WRITE", "All", "5"), "</Partition>",
+          R"(<Partition PartitionIdentifier="4" PartitionName="P4">)", Permission("READ_WRITE", "2", "5"),
+          "</Partition>"});
   EXPECT_EQ(t.run.status, 1);
   // P2 only reads; of the other writers P3 comes first.
   EXPECT_EQ(t.run.err,

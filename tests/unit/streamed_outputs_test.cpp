@@ -33,8 +33,12 @@ std::string TwoPartitions(const std::string& process, const std::string& size) {
          "    <Memory_Region Name=\"buf\" PhysicalAddress=\"0x80000000\" Size=\"0x2000\"/>\n"
          "  </Partition>\n"
          "  <Partition PartitionIdentifier=\"2\" PartitionName=\"P2\">\n"
-         "    <Process Name=\"" + process + "\" StackSize=\"0x1000\"/>\n"
-         "    <Memory_Region Name=\"shared\" PhysicalAddress=\"0x80000000\" Size=\"" + size + "\"/>\n"
+         "    <Process Name=\"" +
+         process +
+         "\" StackSize=\"0x1000\"/>\n"
+         "    <Memory_Region Name=\"shared\" PhysicalAddress=\"0x80000000\" Size=\"" +
+         size +
+         "\"/>\n"
          "  </Partition>\n"
          "  <Module_Schedule ScheduleName=\"Main\" ScheduleIdentifier=\"1\" MajorFrameSeconds=\"1.0\""
          " InitialModuleSchedule=\"true\">\n"
@@ -104,7 +108,8 @@ TEST(StreamedOutputs, MissingOutputDirectoryIsReportedForTheFirstFileOpened) {
   // the object-table phase has given no warning yet.
   RunResult z = dir.Run({"-q0", "-m", "-z", "-outputdir", dir.path + "/missing"});
   EXPECT_EQ(z.status, 1);
-  EXPECT_EQ(z.err, ErrorLine("Line 20 - Unable to open file:") + ErrorLine(dir.path + "/missing/object_table_kernel.s"));
+  EXPECT_EQ(z.err,
+            ErrorLine("Line 20 - Unable to open file:") + ErrorLine(dir.path + "/missing/object_table_kernel.s"));
   RunResult plain = dir.Run({"-q0", "-m", "-outputdir", dir.path + "/missing"});
   EXPECT_EQ(plain.err, ErrorLine("Line 20 - Unable to open file:") + ErrorLine(dir.path + "/missing/object_table.s"));
   EXPECT_EQ(dir.Entries(), (std::set<std::string>{"config.xml"}));

@@ -43,9 +43,9 @@ TEST(TagReader, TagsAreLimitedTo5000Characters) {
   ASSERT_EQ(tags.size(), 1u);
   EXPECT_EQ(tags[0].first, 2);
   EXPECT_EQ(Runs(tags[0].second), "<a{4998}>");
-  EXPECT_EQ(Runs(ReadFatal("\n<" + std::string(4999, 'a') + ">\n")),
-            ErrorLine("Line 2 - Invalid xml tag line or line too long(5000 character limit):") +
-                ErrorLine("<a{3999}..."));
+  EXPECT_EQ(
+      Runs(ReadFatal("\n<" + std::string(4999, 'a') + ">\n")),
+      ErrorLine("Line 2 - Invalid xml tag line or line too long(5000 character limit):") + ErrorLine("<a{3999}..."));
 }
 
 TEST(TagReader, BlockBoundariesChangeNothing) {
@@ -61,9 +61,9 @@ TEST(TagReader, BlockBoundariesChangeNothing) {
     SCOPED_TRACE(block);
     EXPECT_EQ(ReadFile(contents, block), expected);
     EXPECT_EQ(ReadFile(longest, block), (TagsRead{{1, longest}}));
-    EXPECT_EQ(Runs(ReadFatal(overlong, block)),
-              ErrorLine("Line 3 - Invalid xml tag line or line too long(5000 character limit):") +
-                  ErrorLine("<a{3999}..."));
+    EXPECT_EQ(
+        Runs(ReadFatal(overlong, block)),
+        ErrorLine("Line 3 - Invalid xml tag line or line too long(5000 character limit):") + ErrorLine("<a{3999}..."));
   }
 }
 
@@ -98,17 +98,15 @@ TEST(TagReader, OnlyTheFirst3997CharactersOfACommentBodyAreShown) {
 
 TEST(TagReader, IncludeBlocksDeliverTheIncludedTagsInPlace) {
   TestContext t;
-  t.fs.files["main.xml"] =
-      "<A/>\n<IncludedPartitions>\n<!-- partitions -->\n<xi:include href=\"p1.xml\"/>\n"
-      "</IncludedPartitions>\n<B/>\n<xi:include href=\"p1.xml\"/>\n";
+  t.fs.files["main.xml"] = "<A/>\n<IncludedPartitions>\n<!-- partitions -->\n<xi:include href=\"p1.xml\"/>\n"
+                           "</IncludedPartitions>\n<B/>\n<xi:include href=\"p1.xml\"/>\n";
   t.fs.files["p1.xml"] = "<?xml version=\"1.0\"?>\n<Partition PartitionName=\"P1\">\n</Partition>\n";
   // Outside a block an xi:include is an ordinary tag line.
-  EXPECT_EQ(ReadAllTags(t, "main.xml"),
-            (TagsRead{{1, "<A/>"},
-                      {2, "<Partition PartitionName=\"P1\">"},
-                      {3, "</Partition>"},
-                      {6, "<B/>"},
-                      {7, "<xi:include href=\"p1.xml\"/>"}}));
+  EXPECT_EQ(ReadAllTags(t, "main.xml"), (TagsRead{{1, "<A/>"},
+                                                  {2, "<Partition PartitionName=\"P1\">"},
+                                                  {3, "</Partition>"},
+                                                  {6, "<B/>"},
+                                                  {7, "<xi:include href=\"p1.xml\"/>"}}));
 }
 
 TEST(TagReader, IncludeBlocksHoldOnlyIncludes) {

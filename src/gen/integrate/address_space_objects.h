@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "util/text_buffer.h"
 #include "core/context.h"
 #include "gen/integrate/address_space_lookups.h"
+#include "util/text_buffer.h"
 
 namespace cfgxlate {
 

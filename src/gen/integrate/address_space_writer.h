@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "util/text_buffer.h"
 #include "core/context.h"
 #include "gen/integrate/address_space_lookups.h"
 #include "gen/integrate/integrate_text.h"
 #include "util/format.h"
+#include "util/text_buffer.h"
 
 namespace cfgxlate {
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "util/text_buffer.h"
 #include "model/partitions.h"
 #include "model/settings.h"
 #include "util/format.h"
 #include "util/text.h"
+#include "util/text_buffer.h"
 
 namespace cfgxlate {
 
@@ -26,9 +26,7 @@ inline uint32_t PageRound(const ModuleSettings& settings, uint32_t value) {
 }
 
 // A stack length: the size plus a 500-byte margin, page-rounded.
-inline uint32_t StackRound(const ModuleSettings& settings, uint32_t size) {
-  return PageRound(settings, size + 500);
-}
+inline uint32_t StackRound(const ModuleSettings& settings, uint32_t size) { return PageRound(settings, size + 500); }
 
 // ARINC 653 objects exist in an ARINC partition, or with -d, ARINC HM or
 // ARINC ports in any other.

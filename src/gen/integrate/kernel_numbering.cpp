@@ -25,7 +25,8 @@ std::vector<int64_t> KernelBlockNumbers(const PartitionRecord& kernel) {
     numbers.push_back(number);
     if (stack) numbers.push_back(int64_t{number} - 1);
   };
-  for (const ProcessRecord& process : kernel.Processes) add_stacked(process.ObjectIndex, ProcessTakesTwoNumbers(process));
+  for (const ProcessRecord& process : kernel.Processes)
+    add_stacked(process.ObjectIndex, ProcessTakesTwoNumbers(process));
   for (const TaskRecord& task : kernel.Tasks) add_stacked(task.ObjectIndex, TaskTakesTwoNumbers(task));
   for (const SamplingPortRecord& port : kernel.SamplingPorts) {
     AddPortNumbers(numbers, port.Channel, port.Direction == kSourcePort, true, port.ObjectIndex);

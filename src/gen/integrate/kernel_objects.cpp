@@ -91,7 +91,8 @@ void WriteStackRegion(const ModuleSettings& settings, TextBuffer& out, KernelNum
   BeginObject(out, numbering.Allocate(1));
   APPEND_FORMAT(out, "\t\tMemoryRegion\tMR_%s_Stack\n", name.c_str());
   APPEND_FORMAT(out, "\t\tFirst\t\t0x%llx\n", static_cast<unsigned long long>(address));
-  APPEND_FORMAT(out, "\t\tLength\t\t%d\n", static_cast<int32_t>(StackRound(settings, static_cast<uint32_t>(stack_size))));
+  APPEND_FORMAT(out, "\t\tLength\t\t%d\n",
+                static_cast<int32_t>(StackRound(settings, static_cast<uint32_t>(stack_size))));
   if (clear) out += "\t\tClear\t\ttrue\n";
   EndObject(out);
 }

@@ -84,8 +84,7 @@ void WriteSamplingSource(TranslationContext& ctx, TextBuffer& out, KernelNumberi
   }
 }
 
-void WriteQueuingSource(TranslationContext& ctx, TextBuffer& out, KernelNumbering& numbering,
-                        QueuingPortRecord& port) {
+void WriteQueuingSource(TranslationContext& ctx, TextBuffer& out, KernelNumbering& numbering, QueuingPortRecord& port) {
   const ModuleSettings& settings = ctx.settings;
   ChannelRecord& channel = *port.Channel;
   QueuingPortRecord* peer = channel.Destinations.front().Queuing;

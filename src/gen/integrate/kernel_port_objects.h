@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "util/text_buffer.h"
 #include "core/context.h"
 #include "gen/integrate/kernel_numbering.h"
+#include "util/text_buffer.h"
 
 namespace cfgxlate {
 

@@ -31,8 +31,7 @@ void WriteAllCores(const ModuleSettings& settings, TextBuffer& out) {
 // is refused with the reader's own message and detail, the ones the
 // affinity groups of the integrate file would give; otherwise the number is
 // named from its start.
-[[noreturn]] void RefuseUnwritableCore(TranslationContext& ctx, const std::string& text, size_t start,
-                                       bool negative) {
+[[noreturn]] void RefuseUnwritableCore(TranslationContext& ctx, const std::string& text, size_t start, bool negative) {
   for (const char* item = text.c_str(); item != nullptr;) {
     int32_t core = 0;
     item = NextCoreListItem(ctx.report, ctx.settings, item, &core);

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "util/text_buffer.h"
 #include "core/context.h"
+#include "util/text_buffer.h"
 
 namespace cfgxlate {
 

@@ -27,8 +27,8 @@ void WriteLinkerAdditions(const TranslationContext& ctx, TextBuffer& out, Partit
                           uint32_t table_bytes) {
   const char* name = partition.PartitionName.c_str();
   const uint32_t minimum = SectionMinimumSize(ctx.settings, table_bytes);
-  APPEND_FORMAT(out, "\t.mr_rweu_%s align(0x%x) MIN_SIZE(0x%x)\t:\n", name, static_cast<unsigned>(ctx.settings.PageSize),
-                minimum);
+  APPEND_FORMAT(out, "\t.mr_rweu_%s align(0x%x) MIN_SIZE(0x%x)\t:\n", name,
+                static_cast<unsigned>(ctx.settings.PageSize), minimum);
   if (ctx.settings.RomObjectTables != 0) {
     partition.RomTableSize = static_cast<int32_t>(minimum);
     APPEND_FORMAT(out, "\t.rmr_rweu_%s ROM_NOCOPY(.mr_rweu_%s)\t:\n", name, name);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "util/text_buffer.h"
 #include "core/context.h"
+#include "util/text_buffer.h"
 
 namespace cfgxlate {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "util/text_buffer.h"
 #include "core/context.h"
+#include "util/text_buffer.h"
 
 namespace cfgxlate {
 

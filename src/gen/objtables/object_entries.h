@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "util/text_buffer.h"
 #include "core/context.h"
+#include "util/text_buffer.h"
 
 namespace cfgxlate {
 
@@ -34,7 +34,7 @@ enum ObjectKind : int32_t {
 struct ObjectEntry {
   int32_t ObjectIndex = 0;
   int32_t UserWord = 0;
-  std::string Name;  // lower case
+  std::string Name;      // lower case
   int8_t ValueByte = 0;  // signed: printed from -128 to 127
   int32_t Kind = 0;
   int32_t Direction = 0;

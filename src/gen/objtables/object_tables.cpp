@@ -22,7 +22,8 @@ namespace {
 // beside it, or object_table_kernel.s alone with -z.
 struct TableFiles {
   explicit TableFiles(TranslationContext& ctx)
-      : main(ctx, OutputPath(ctx, ctx.settings.PerApplicationTables != 0 ? "object_table_kernel.s" : "object_table.s")) {
+      : main(ctx,
+             OutputPath(ctx, ctx.settings.PerApplicationTables != 0 ? "object_table_kernel.s" : "object_table.s")) {
     if (ctx.settings.PerApplicationTables == 0) linker.emplace(ctx, OutputPath(ctx, "kernel_additions.ld"));
   }
   OutputStream main;

@@ -70,8 +70,8 @@ void NumberTasks(TranslationContext& ctx, PartitionRecord& partition, PartitionN
 }
 
 int32_t ProcedureNumber(ObjectTablesRun& run, int32_t port_mapping) {
-  const uint32_t number = (static_cast<uint32_t>(run.ProcedureCounter) & 0xFFFF) |
-                          (static_cast<uint32_t>(port_mapping) << 16);
+  const uint32_t number =
+      (static_cast<uint32_t>(run.ProcedureCounter) & 0xFFFF) | (static_cast<uint32_t>(port_mapping) << 16);
   run.ProcedureCounter -= 1;
   return static_cast<int32_t>(number);
 }
@@ -106,10 +106,10 @@ void NumberSamplingPort(TranslationContext& ctx, ObjectTablesRun& run, Partition
   entry.ObjectIndex = port.ObjectIndex;
   entry.ValueByte = SignedLowByte(static_cast<uint32_t>(destinations));
   const uint32_t size = static_cast<uint32_t>(port.MaxMessageSize);
-  entry.UserWord = kind == kKindSamplingProcedure
-                       ? port.MaxMessageSize
-                       : static_cast<int32_t>((static_cast<uint32_t>(port.MaxTransfersPerWindow) << 24) |
-                                              (size & 0xFFFFFF));
+  entry.UserWord =
+      kind == kKindSamplingProcedure
+          ? port.MaxMessageSize
+          : static_cast<int32_t>((static_cast<uint32_t>(port.MaxTransfersPerWindow) << 24) | (size & 0xFFFFFF));
   entry.Direction = port.Direction;
   entry.Value64 = port.RefreshRateSeconds;
   numbering.entries.push_back(std::move(entry));
@@ -155,8 +155,8 @@ void NumberQueuingPort(TranslationContext& ctx, ObjectTablesRun& run, PartitionR
   entry.Discipline = port.Discipline;
   if (kind == kKindQueuingPlain) entry.Value64 = port.MaxTransfersPerWindow;
   if (kind == kKindQueuingSharedMemory) {
-    entry.Value64 = static_cast<int64_t>(static_cast<uint64_t>(SharedQueueMessages(port)) << 32) +
-                    port.MaxTransfersPerWindow;
+    entry.Value64 =
+        static_cast<int64_t>(static_cast<uint64_t>(SharedQueueMessages(port)) << 32) + port.MaxTransfersPerWindow;
   }
   numbering.entries.push_back(std::move(entry));
   if (VerboseWanted(ctx)) Verbose(ctx, VerboseQueuingPort(port, kind == kKindQueuingProcedure));

@@ -13,7 +13,7 @@ std::string Banner(const ModuleSettings& settings, const PartitionRecord& partit
   if (partition.KernelPartition != 0) {
     text += "*****************\n";
     APPEND_FORMAT(text, "Kernel Partition: %s => ARINC653KernelObjectTable Global Variable\n",
-                   partition.PartitionName.c_str());
+                  partition.PartitionName.c_str());
     text += "*****************\n";
     APPEND_FORMAT(text, "\tARINC653KernelStartObject = %d\n", settings.KernelStartObject - 1);
     return text;
@@ -68,7 +68,7 @@ std::string VerboseTableStart(TranslationContext& ctx, const PartitionRecord& pa
   APPEND_FORMAT(text, "\t\tValue = %d, Size = 1\n", PartitionFlagByte(settings, partition) & ~0x40);
   APPEND_FORMAT(text, "\t\t\tPartition HM exists = %s\n", partition.HMTable != nullptr ? "true" : "false");
   APPEND_FORMAT(text, "\t\t\tARINC653SetAffinityPermission = %s\n",
-                 AffinityPermissionName(partition.ARINC653SetAffinityPermission));
+                AffinityPermissionName(partition.ARINC653SetAffinityPermission));
   APPEND_FORMAT(text, "\t\t\tDefault Process Core Affinity Any = %s\n", affinity_any ? "true" : "false");
   APPEND_FORMAT(text, "\t\t\tMax Name Length = %d\n", settings.NameLength32 != 0 ? 32 : 30);
 
@@ -91,8 +91,8 @@ std::string VerboseTableStart(TranslationContext& ctx, const PartitionRecord& pa
 const char* DirectionName(int32_t direction) { return direction == kDestinationPort ? "Destination" : "Source"; }
 
 std::string VerboseProcess(const ProcessRecord& process) {
-  return Format("\t\t\t%s, ObjectIndex=%d, ProcessUserIdentification=0x%x\n", process.Name.c_str(),
-                process.ObjectIndex, static_cast<unsigned>(process.ProcessUserIdentification));
+  return Format("\t\t\t%s, ObjectIndex=%d, ProcessUserIdentification=0x%x\n", process.Name.c_str(), process.ObjectIndex,
+                static_cast<unsigned>(process.ProcessUserIdentification));
 }
 
 std::string VerboseTask(const PartitionRecord& partition, const TaskRecord& task) {
@@ -111,22 +111,20 @@ std::string VerboseSamplingPort(const SamplingPortRecord& port, int destinations
   if (procedure) {
     return Format(
         "\t\t\t%s, NumberDestinations=%d, MaxMessageSize=%d, Direction=%s, PortMapping=%d, RefreshPeriod=%lld\n",
-        port.Name.c_str(), destinations, port.MaxMessageSize, DirectionName(port.Direction), port.PortMapping,
-        refresh);
+        port.Name.c_str(), destinations, port.MaxMessageSize, DirectionName(port.Direction), port.PortMapping, refresh);
   }
-  return Format(
-      "\t\t\t%s, ObjectIndex=%d, NumberDestinations=%d, MaxMessageSize=%d, Direction=%s, PortMapping=%d, "
-      "RefreshPeriod=%lld\n",
-      port.Name.c_str(), port.ObjectIndex, destinations, port.MaxMessageSize, DirectionName(port.Direction),
-      port.PortMapping, refresh);
+  return Format("\t\t\t%s, ObjectIndex=%d, NumberDestinations=%d, MaxMessageSize=%d, Direction=%s, PortMapping=%d, "
+                "RefreshPeriod=%lld\n",
+                port.Name.c_str(), port.ObjectIndex, destinations, port.MaxMessageSize, DirectionName(port.Direction),
+                port.PortMapping, refresh);
 }
 
 std::string VerboseQueuingPort(const QueuingPortRecord& port, bool procedure) {
   const char* discipline = port.Discipline == 1 ? "Priority" : "FIFO";
   if (procedure) {
     return Format("\t\t\t%s, MaxMessageSize=%d, MaxNbMessages=%d, Direction=%s, Discipline=%s, PortMapping=%d\n",
-                  port.Name.c_str(), port.MaxMessageSize, port.MaxNbMessages, DirectionName(port.Direction),
-                  discipline, port.PortMapping);
+                  port.Name.c_str(), port.MaxMessageSize, port.MaxNbMessages, DirectionName(port.Direction), discipline,
+                  port.PortMapping);
   }
   return Format(
       "\t\t\t%s, ObjectIndex=%d, MaxMessageSize=%d, MaxNbMessages=%d, Direction=%s, Discipline=%s, PortMapping=%d\n",

@@ -18,9 +18,7 @@ std::string TimeLines(int64_t start_ns, int64_t duration_ns, const std::string& 
          " ms\nas written: start " + start_text + " s, duration " + duration_text + " s";
 }
 
-std::string CoreLine(const WindowFacts& facts) {
-  return facts.multicore ? "\nCore " + facts.core_text : std::string();
-}
+std::string CoreLine(const WindowFacts& facts) { return facts.multicore ? "\nCore " + facts.core_text : std::string(); }
 
 std::string PartitionHeading(const PartitionRecord& p) {
   if (p.KernelPartition != 0) return p.PartitionName + " (kernel partition " + p.KernelUserName + ")";
@@ -31,12 +29,11 @@ std::string PartitionHeading(const PartitionRecord& p) {
 
 std::string PartitionWindowTooltip(const WindowFacts& facts, const PeriodTimes& period,
                                    const std::vector<std::string>& sharers) {
-  std::string text = PartitionHeading(facts.partition) + "\n" +
-                     TimeLines(facts.start_ns, facts.duration_ns, facts.window.WindowStartSeconds,
-                               facts.window.WindowDurationSeconds);
+  std::string text =
+      PartitionHeading(facts.partition) + "\n" +
+      TimeLines(facts.start_ns, facts.duration_ns, facts.window.WindowStartSeconds, facts.window.WindowDurationSeconds);
   if (period.given) {
-    text += "\nperiod " + Milliseconds(period.period_ns) + " ms, duration " + Milliseconds(period.duration_ns) +
-            " ms";
+    text += "\nperiod " + Milliseconds(period.period_ns) + " ms, duration " + Milliseconds(period.duration_ns) + " ms";
   }
   if (facts.window.PartitionPeriodStart != 0) text += "\nstarts a partition period";
   if (!sharers.empty()) {
@@ -47,9 +44,9 @@ std::string PartitionWindowTooltip(const WindowFacts& facts, const PeriodTimes& 
 }
 
 std::string IdleWindowTooltip(const WindowFacts& facts) {
-  std::string text = "idle (NULLPartition)\n" + TimeLines(facts.start_ns, facts.duration_ns,
-                                                         facts.window.WindowStartSeconds,
-                                                         facts.window.WindowDurationSeconds);
+  std::string text =
+      "idle (NULLPartition)\n" +
+      TimeLines(facts.start_ns, facts.duration_ns, facts.window.WindowStartSeconds, facts.window.WindowDurationSeconds);
   if (!facts.window.UserData.empty()) {
     text += "\nuser data:";
     for (size_t i = 0; i < facts.window.UserData.size(); ++i) {

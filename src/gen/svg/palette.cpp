@@ -42,9 +42,12 @@ BarColour PartitionColour(size_t slot) {
   const Rgb base = FromHex(kBase[slot % kPaletteSize]);
   // Beyond the base list: lighter tints, then darker shades, then again.
   switch ((slot / kPaletteSize) % 3) {
-    case 1: return Colour(Mix(base, 255.0, 0.5));
-    case 2: return Colour(Mix(base, 0.0, 0.4));
-    default: return Colour(base);
+    case 1:
+      return Colour(Mix(base, 255.0, 0.5));
+    case 2:
+      return Colour(Mix(base, 0.0, 0.4));
+    default:
+      return Colour(base);
   }
 }
 

@@ -217,8 +217,8 @@ void AddIdleBars(PanelBuilder& pb, Key key) {
     bar.start_ns = TimeTextToNanoseconds(window->WindowStartSeconds);
     bar.duration_ns = TimeTextToNanoseconds(window->WindowDurationSeconds);
     bar.labels = {"idle"};
-    bar.tooltip = IdleWindowTooltip({pb.b.ctx.model.schedules.NULLPartition, *window, bar.start_ns,
-                                     bar.duration_ns, core_text, pb.multicore});
+    bar.tooltip = IdleWindowTooltip(
+        {pb.b.ctx.model.schedules.NULLPartition, *window, bar.start_ns, bar.duration_ns, core_text, pb.multicore});
     MarkFindings(pb.b, window, bar);
     Place(pb, pb.multicore ? CoresOf(core_text, pb.b.ctx.settings.NumberOfCores) : std::vector<int32_t>{0}, bar);
   }
@@ -249,9 +249,9 @@ std::vector<PictureLane> RestartLanes(PanelBuilder& pb) {
 
 std::string PanelTitle(const Builder& b, const ModuleScheduleRecord& schedule, const ModuleScheduleRecord* sub,
                        int64_t major_frame_ns) {
-  std::string title = b.picture.module_name + ": schedule " + schedule.ScheduleName +
-                      Format(" (identifier %d%s)", schedule.ScheduleIdentifier,
-                             schedule.ScheduleNumber == 1 ? ", initial" : "");
+  std::string title =
+      b.picture.module_name + ": schedule " + schedule.ScheduleName +
+      Format(" (identifier %d%s)", schedule.ScheduleIdentifier, schedule.ScheduleNumber == 1 ? ", initial" : "");
   if (sub != nullptr) title += Format(", sub-schedule %d", sub->ScheduleIdentifier);
   if (sub == nullptr && b.ctx.settings.MultiCore != 0) return title + ", no sub-schedules";
   return title + ", major frame " + Milliseconds(major_frame_ns) + " ms";
@@ -291,7 +291,8 @@ SchedulePicture BuildSchedulePicture(const TranslationContext& ctx, const Schedu
     if (ctx.settings.MultiCore == 0 || schedule.SubSchedules.empty()) {
       picture.panels.push_back(BuildPanel(b, schedule, nullptr));
     } else {
-      for (const ModuleScheduleRecord& sub : schedule.SubSchedules) picture.panels.push_back(BuildPanel(b, schedule, &sub));
+      for (const ModuleScheduleRecord& sub : schedule.SubSchedules)
+        picture.panels.push_back(BuildPanel(b, schedule, &sub));
     }
   }
   return picture;

@@ -23,14 +23,13 @@ double PictureWidth(const SchedulePicture& picture) {
   return std::max(width, 2 * kMargin + LegendColumnWidth(picture));
 }
 
-const char* const kDefinitions =
-    "<defs>\n"
-    "<pattern id=\"idle-hatch\" patternUnits=\"userSpaceOnUse\" width=\"6\" height=\"6\" "
-    "patternTransform=\"rotate(45)\">"
-    "<rect width=\"6\" height=\"6\" fill=\"#e8e8e8\"/>"
-    "<line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"6\" stroke=\"#b4b4b4\" stroke-width=\"2\"/>"
-    "</pattern>\n"
-    "</defs>\n";
+const char* const kDefinitions = "<defs>\n"
+                                 "<pattern id=\"idle-hatch\" patternUnits=\"userSpaceOnUse\" width=\"6\" height=\"6\" "
+                                 "patternTransform=\"rotate(45)\">"
+                                 "<rect width=\"6\" height=\"6\" fill=\"#e8e8e8\"/>"
+                                 "<line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"6\" stroke=\"#b4b4b4\" stroke-width=\"2\"/>"
+                                 "</pattern>\n"
+                                 "</defs>\n";
 
 }  // namespace
 

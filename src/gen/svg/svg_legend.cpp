@@ -46,8 +46,8 @@ std::string Swatch(const Item& item, double x, double y) {
       break;
   }
   return "<rect x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(middle - kSwatchHeight / 2) + "\" width=\"" +
-         Coordinate(kSwatchWidth) + "\" height=\"" + Coordinate(kSwatchHeight) + "\" fill=\"" +
-         FillOf(*item.entry) + "\" " + OutlineOf(*item.entry) + "/>";
+         Coordinate(kSwatchWidth) + "\" height=\"" + Coordinate(kSwatchHeight) + "\" fill=\"" + FillOf(*item.entry) +
+         "\" " + OutlineOf(*item.entry) + "/>";
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ TimeScale ScaleFor(const PicturePanel& panel, double plot_width) {
   return scale;
 }
 
-std::string Text(double x, double y, double size, const char* anchor, const std::string& fill,
-                 const std::string& text, const char* extra = "") {
+std::string Text(double x, double y, double size, const char* anchor, const std::string& fill, const std::string& text,
+                 const char* extra = "") {
   return "<text x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) + "\" font-size=\"" + Coordinate(size) +
          "\" text-anchor=\"" + anchor + "\" fill=\"" + fill + "\"" + extra + ">" + XmlEscape(text) + "</text>";
 }
@@ -127,8 +127,7 @@ void WriteAxis(PanelWriter& w, const std::vector<AxisTick>& ticks, double lanes_
 double WritePanel(std::string& out, const SchedulePicture& picture, const PicturePanel& panel, double width,
                   double top) {
   out += Format("<g class=\"schedule\" data-schedule=\"%d\" data-sub-schedule=\"%d\" data-major-frame-ns=\"%lld\"",
-                panel.schedule_identifier, panel.sub_schedule_identifier,
-                static_cast<long long>(panel.major_frame_ns));
+                panel.schedule_identifier, panel.sub_schedule_identifier, static_cast<long long>(panel.major_frame_ns));
   out += " transform=\"translate(0," + Coordinate(top) + ")\">\n";
   out += Text(kMargin, 18, kTitleFontSize, "start", "#101010", panel.title, " font-weight=\"bold\"") + "\n";
   if (panel.lanes.empty()) {

@@ -12,8 +12,7 @@ namespace {
 // U+FFFF are not.
 size_t XmlCharacterLength(std::string_view text, size_t i) {
   const size_t length = Utf8SequenceLength(text, i);
-  if (length == 3 && text.compare(i, 2, "\xEF\xBF") == 0 &&
-      (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE) {
+  if (length == 3 && text.compare(i, 2, "\xEF\xBF") == 0 && (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE) {
     return 0;
   }
   return length;
@@ -28,15 +27,28 @@ std::string XmlEscape(std::string_view text) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
       switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
+        case '&':
+          out += "&amp;";
+          break;
+        case '<':
+          out += "&lt;";
+          break;
+        case '>':
+          out += "&gt;";
+          break;
+        case '"':
+          out += "&quot;";
+          break;
+        case '\'':
+          out += "&apos;";
+          break;
         case '\t':
         case '\n':
-        case '\r': out += static_cast<char>(c); break;
-        default: out += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+        case '\r':
+          out += static_cast<char>(c);
+          break;
+        default:
+          out += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
       }
       ++i;
       continue;
