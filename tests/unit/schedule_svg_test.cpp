@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "gen/svg/model_texts.h"
 #include "gen/svg/svg_text.h"
 #include "gen/svg/time_axis.h"
 #include "run_helpers.h"
+#include "schedules/core_texts.h"
+#include "schedules/exact_times.h"
+#include "schedules/schedule_times.h"
 
 namespace cfgxlate::test {
 namespace {
