@@ -61,7 +61,10 @@ constexpr bool WellFormedRules(const std::array<Row, N>& rules) {
     for (size_t j = 0; j < i; ++j) {
       const char* a = rules[i].id;
       const char* b = rules[j].id;
-      while (*a != '\0' && *a == *b) ++a, ++b;
+      while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+      }
       if (*a == *b) return false;
     }
   }
