@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace cfgxlate {
@@ -60,14 +61,20 @@ const PartitionChildElement* FindPartitionChild(std::string_view tag_line) {
   if (tag_line.size() < 2 || tag_line[0] != '<') return nullptr;
   const bool end_tag = tag_line[1] == '/';
   // The line from the element name on, compared with each spelling's.
-  const std::string_view named = tag_line.substr(end_tag ? 2 : 1);
-  if (named.empty()) return nullptr;
+  const size_t offset = end_tag ? 2 : 1;
+  const char* named = tag_line.data() + offset;
+  const size_t left = tag_line.size() - offset;
+  if (left == 0) return nullptr;
   const unsigned char letter = static_cast<unsigned char>(named[0]);
   if (letter >= 128) return nullptr;
   for (size_t k = kChildIndex.first[letter]; k < kChildIndex.first[letter + 1]; ++k) {
     const PartitionChildElement& child = kPartitionChildElements[kChildIndex.order[k]];
-    if (end_tag && !child.IsBlockWrapper()) continue;
-    if (Begins(named, child.spelling.substr(1))) return &child;
+    const size_t length = child.spelling.size() - 1;
+    const char* spelled = child.spelling.data() + 1;
+    // The closing blank or ">" first: it tells most other elements apart.
+    if (length > left || named[length - 1] != spelled[length - 1]) continue;
+    if (std::memcmp(named, spelled, length) != 0 || (end_tag && !child.IsBlockWrapper())) continue;
+    return &child;
   }
   return nullptr;
 }
