@@ -1,6 +1,8 @@
 #include "driver/long_options.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 namespace cfgxlate {
 
@@ -19,26 +21,31 @@ bool SetFileName(ModuleSettings& settings, const std::string* value) {
   return true;
 }
 
-bool SetCheckSchedule(ModuleSettings& settings, const std::string* value) {
-  if (value == nullptr || *value == "warn") {
-    settings.CheckSchedule = ScheduleCheckMode::Warn;
-  } else if (*value == "error") {
-    settings.CheckSchedule = ScheduleCheckMode::Error;
-  } else {
-    return false;
+// Sets `field` to the value `text` names among `keywords`; false when it
+// names none.
+template <typename Value, size_t N>
+bool SetKeyword(const std::string& text, const std::pair<const char*, Value> (&keywords)[N], Value& field) {
+  for (const auto& [keyword, value] : keywords) {
+    if (text == keyword) {
+      field = value;
+      return true;
+    }
   }
+  return false;
+}
+
+bool SetCheckSchedule(ModuleSettings& settings, const std::string* value) {
+  static constexpr std::pair<const char*, ScheduleCheckMode> kModes[] = {{"warn", ScheduleCheckMode::Warn},
+                                                                         {"error", ScheduleCheckMode::Error}};
+  if (value != nullptr) return SetKeyword(*value, kModes, settings.CheckSchedule);
+  settings.CheckSchedule = ScheduleCheckMode::Warn;
   return true;
 }
 
 bool SetDiagnostics(ModuleSettings& settings, const std::string* value) {
-  if (*value == "classic") {
-    settings.Diagnostics = DiagnosticsLayout::Classic;
-  } else if (*value == "gnu") {
-    settings.Diagnostics = DiagnosticsLayout::Gnu;
-  } else {
-    return false;
-  }
-  return true;
+  static constexpr std::pair<const char*, DiagnosticsLayout> kLayouts[] = {{"classic", DiagnosticsLayout::Classic},
+                                                                           {"gnu", DiagnosticsLayout::Gnu}};
+  return SetKeyword(*value, kLayouts, settings.Diagnostics);
 }
 
 std::string Spelling(const LongOption& option) { return std::string("--") + option.name + option.value_text; }

@@ -101,7 +101,19 @@ PortChannel NumberByChannel(TranslationContext& ctx, ObjectTablesRun& run, PortR
   return channel->TransferMode == kSharedMemoryTransfer ? PortChannel::kSharedMemory : PortChannel::kPlain;
 }
 
-ObjectEntry PortEntry(TranslationContext& ctx, const PortRecord& port, int32_t kind) {
+// The entry kinds of one kind of port; a port without a channel is listed
+// as a plain one.
+struct PortEntryKinds {
+  int32_t plain;
+  int32_t procedure;
+  int32_t shared_memory;
+};
+
+ObjectEntry PortEntry(TranslationContext& ctx, const PortRecord& port, PortChannel channel,
+                      const PortEntryKinds& kinds) {
+  const int32_t kind = channel == PortChannel::kProcedure      ? kinds.procedure
+                       : channel == PortChannel::kSharedMemory ? kinds.shared_memory
+                                                               : kinds.plain;
   ObjectEntry entry = MakeObjectEntry(ctx, port.Name, kind);
   entry.ObjectIndex = port.ObjectIndex;
   entry.Direction = port.Direction;
@@ -113,40 +125,30 @@ void NumberSamplingPort(TranslationContext& ctx, ObjectTablesRun& run, Partition
   const ChannelRecord* channel = port.Channel;
   const bool source = port.Direction == kSourcePort;
   const int destinations = channel != nullptr && source ? static_cast<int>(channel->Destinations.size()) : 0;
-  int32_t kind = kKindSamplingPlain;
-  switch (NumberByChannel(ctx, run, port, "Sampling Port does not have a corresponding channel:")) {
-    case PortChannel::kNone:
-      break;
-    case PortChannel::kProcedure:
-      kind = kKindSamplingProcedure;
-      break;
-    case PortChannel::kSharedMemory: {
-      kind = kKindSamplingSharedMemory;
-      // One number per destination, all free (a source without destinations
-      // still needs one free number).
-      const int64_t count = source ? destinations : 1;
-      const int64_t number = numbering.taken.FindFreeObjectNumbers(numbering.cursor, count > 0 ? count : 1);
-      numbering.cursor = number + count;
-      port.ObjectIndex = static_cast<int32_t>(number);
-      partition.PoolUnits += source ? destinations : 1;
-      break;
-    }
-    case PortChannel::kPlain:
-      port.ObjectIndex = static_cast<int32_t>(numbering.Allocate(source ? destinations : 1));
-      partition.PoolUnits += source ? 4 * destinations : 2;
-      break;
+  const PortChannel on = NumberByChannel(ctx, run, port, "Sampling Port does not have a corresponding channel:");
+  if (on == PortChannel::kSharedMemory) {
+    // One number per destination, all free (a source without destinations
+    // still needs one free number).
+    const int64_t count = source ? destinations : 1;
+    const int64_t number = numbering.taken.FindFreeObjectNumbers(numbering.cursor, count > 0 ? count : 1);
+    numbering.cursor = number + count;
+    port.ObjectIndex = static_cast<int32_t>(number);
+    partition.PoolUnits += source ? destinations : 1;
+  } else if (on == PortChannel::kPlain) {
+    port.ObjectIndex = static_cast<int32_t>(numbering.Allocate(source ? destinations : 1));
+    partition.PoolUnits += source ? 4 * destinations : 2;
   }
 
-  ObjectEntry entry = PortEntry(ctx, port, kind);
+  const bool procedure = on == PortChannel::kProcedure;
+  ObjectEntry entry = PortEntry(ctx, port, on, {kKindSamplingPlain, kKindSamplingProcedure, kKindSamplingSharedMemory});
   entry.ValueByte = SignedLowByte(static_cast<uint32_t>(destinations));
   const uint32_t size = static_cast<uint32_t>(port.MaxMessageSize);
   entry.UserWord =
-      kind == kKindSamplingProcedure
-          ? port.MaxMessageSize
-          : static_cast<int32_t>((static_cast<uint32_t>(port.MaxTransfersPerWindow) << 24) | (size & 0xFFFFFF));
+      procedure ? port.MaxMessageSize
+                : static_cast<int32_t>((static_cast<uint32_t>(port.MaxTransfersPerWindow) << 24) | (size & 0xFFFFFF));
   entry.Value64 = port.RefreshRateSeconds;
   numbering.entries.push_back(std::move(entry));
-  if (VerboseWanted(ctx)) Verbose(ctx, VerboseSamplingPort(port, destinations, kind == kKindSamplingProcedure));
+  if (VerboseWanted(ctx)) Verbose(ctx, VerboseSamplingPort(port, destinations, procedure));
 }
 
 // The MaxNbMessages of a shared-memory queue's two ends.
@@ -161,37 +163,28 @@ int64_t SharedQueueMessages(const QueuingPortRecord& port) {
 
 void NumberQueuingPort(TranslationContext& ctx, ObjectTablesRun& run, PartitionRecord& partition,
                        PartitionNumbering& numbering, QueuingPortRecord& port) {
-  int32_t kind = kKindQueuingPlain;
-  switch (NumberByChannel(ctx, run, port, "Queuing Port does not have a corresponding channel:")) {
-    case PortChannel::kNone:
-      break;
-    case PortChannel::kProcedure:
-      kind = kKindQueuingProcedure;
-      break;
-    case PortChannel::kSharedMemory:
-      kind = kKindQueuingSharedMemory;
-      port.ObjectIndex = static_cast<int32_t>(numbering.Allocate(3));
-      partition.PoolUnits += 3;
-      break;
-    case PortChannel::kPlain:
-      port.ObjectIndex = static_cast<int32_t>(numbering.Allocate(1));
-      partition.PoolUnits += 2 * port.MaxNbMessages;
-      break;
+  const PortChannel on = NumberByChannel(ctx, run, port, "Queuing Port does not have a corresponding channel:");
+  if (on == PortChannel::kSharedMemory) {
+    port.ObjectIndex = static_cast<int32_t>(numbering.Allocate(3));
+    partition.PoolUnits += 3;
+  } else if (on == PortChannel::kPlain) {
+    port.ObjectIndex = static_cast<int32_t>(numbering.Allocate(1));
+    partition.PoolUnits += 2 * port.MaxNbMessages;
   }
 
-  ObjectEntry entry = PortEntry(ctx, port, kind);
+  ObjectEntry entry = PortEntry(ctx, port, on, {kKindQueuingPlain, kKindQueuingProcedure, kKindQueuingSharedMemory});
   const uint32_t messages = static_cast<uint32_t>(port.MaxNbMessages);
   entry.ValueByte = SignedLowByte(messages);
   entry.UserWord =
       static_cast<int32_t>((((messages >> 8) & 0xFF) << 24) | (static_cast<uint32_t>(port.MaxMessageSize) & 0xFFFFFF));
   entry.Discipline = port.Discipline;
-  if (kind == kKindQueuingPlain) entry.Value64 = port.MaxTransfersPerWindow;
-  if (kind == kKindQueuingSharedMemory) {
+  if (on == PortChannel::kPlain || on == PortChannel::kNone) entry.Value64 = port.MaxTransfersPerWindow;
+  if (on == PortChannel::kSharedMemory) {
     entry.Value64 =
         static_cast<int64_t>(static_cast<uint64_t>(SharedQueueMessages(port)) << 32) + port.MaxTransfersPerWindow;
   }
   numbering.entries.push_back(std::move(entry));
-  if (VerboseWanted(ctx)) Verbose(ctx, VerboseQueuingPort(port, kind == kKindQueuingProcedure));
+  if (VerboseWanted(ctx)) Verbose(ctx, VerboseQueuingPort(port, on == PortChannel::kProcedure));
 }
 
 // A message of more than 1024 bytes on a plain channel costs the partition
