@@ -43,7 +43,9 @@ int RunTranslator(int argc, const char* const* argv, FileSystem& fs, Console& co
   int status = 0;
   try {
     if (DecodeOptions(ctx, argc, argv)) {
-      if (ctx.settings.ShowVersion) {
+      if (ctx.settings.ShowHelp) {
+        console.Out(HelpText(ctx.report.ProgramName));
+      } else if (ctx.settings.ShowVersion) {
         console.Out(VersionText());
       } else {
         RunPhases(ctx);

@@ -64,6 +64,7 @@ struct ModuleSettings {
 
   // Long options.
   bool ShowVersion = false;
+  bool ShowHelp = false;
   std::string DepFileName;          // empty: no depfile
   std::string ScheduleSvgFileName;  // empty: no picture
   std::string SarifFileName;        // empty: no SARIF log of the run
