@@ -33,8 +33,7 @@ class InputFile {
   }
   // Takes `count` bytes of those Pending returned.
   void Skip(size_t count) { next_ += count; }
-  // Closes the file; false when the system reports an error. Reads after it
-  // find the end of the file.
+  // Closes the file; false when the system reports an error.
   bool Close() {
     LeaveOpenInputs();
     return Release();
