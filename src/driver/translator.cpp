@@ -1,10 +1,13 @@
 #include "driver/translator.h"
 
+#include <utility>
+
 #include "core/diagnostics.h"
 #include "driver/depfile.h"
 #include "driver/options.h"
 #include "driver/sarif_file.h"
 #include "gen/integrate/integrate_file.h"
+#include "gen/model_json/model_json.h"
 #include "gen/objtables/object_tables.h"
 #include "gen/side/client_table.h"
 #include "gen/side/shadow_table.h"
@@ -18,13 +21,30 @@ namespace cfgxlate {
 
 namespace {
 
-void RunPhases(TranslationContext& ctx) {
+// With --model-json: what the model reports of the run itself.
+ModelRun ModelRunOf(int argc, const char* const* argv) {
+  ModelRun run;
+  run.version_text = VersionText();
+  run.version_text.pop_back();
+  for (int i = 1; i < argc; ++i) run.arguments.push_back(argv[i]);
+  return run;
+}
+
+// The translation proper, after the options.
+void RunPhases(TranslationContext& ctx, int argc, const char* const* argv) {
   DeriveSettings(ctx);
+  // The model lists every file read and written with its digest, taken as
+  // the bytes pass.
+  const bool model = !ctx.settings.ModelJsonFileName.empty();
+  ctx.reader.DigestInputs = model;
+  ctx.DigestOutputs = model;
   ReadConfiguration(ctx);
   // One view of the schedules' windows for every phase that reads them.
   const ScheduleIndex schedules = BuildScheduleIndex(ctx);
   ScheduleFindings findings;
   if (ctx.settings.CheckSchedule != CheckMode::Off) findings = RunScheduleCheck(ctx, schedules);
+  ModelRun run = ModelRunOf(argc, argv);
+  run.first_kernel_object = ctx.settings.NextKernelObject;
   GenerateObjectTables(ctx);
   WriteIntegrateFile(ctx, schedules);
   if (ctx.model.partitions.ShadowTableWanted != 0) WriteShadowTable(ctx);
@@ -33,6 +53,8 @@ void RunPhases(TranslationContext& ctx) {
   if (!ctx.settings.ScheduleSvgFileName.empty()) WriteScheduleSvg(ctx, schedules, findings);
   // Last: only a run that wrote everything leaves a dependency file.
   if (!ctx.settings.DepFileName.empty()) WriteDepFile(ctx);
+  // After every other output, so that it can list them all.
+  if (model) WriteModelJson(ctx, schedules, std::move(run));
 }
 
 }  // namespace
@@ -48,7 +70,7 @@ int RunTranslator(int argc, const char* const* argv, FileSystem& fs, Console& co
       } else if (ctx.settings.ShowVersion) {
         console.Out(VersionText());
       } else {
-        RunPhases(ctx);
+        RunPhases(ctx, argc, argv);
       }
     } else {
       EmitPlainText(ctx.report, UsageRule(), UsageText(ctx.report.ProgramName));

@@ -68,6 +68,7 @@ struct ModuleSettings {
   std::string DepFileName;          // empty: no depfile
   std::string ScheduleSvgFileName;  // empty: no picture
   std::string SarifFileName;        // empty: no SARIF log of the run
+  std::string ModelJsonFileName;    // empty: no model of the run
   DiagnosticsLayout Diagnostics = DiagnosticsLayout::Classic;
   CheckMode CheckSchedule = CheckMode::Off;
 

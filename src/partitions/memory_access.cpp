@@ -11,17 +11,7 @@ namespace cfgxlate {
 
 namespace {
 
-struct AccessKeyword {
-  const char* word;
-  uint8_t MemoryRegionRecord::*byte;
-  uint8_t value_bit;
-  uint8_t given_bit;
-  const char* message;
-  const char* other_spelling_suffix;  // Read_Only means Read
-};
-
-// Tried in this order at each cursor position.
-constexpr AccessKeyword kAccessKeywords[] = {
+constexpr std::array<AccessKeyword, 11> kAccessKeywords = {{
     {"FastPacketCache", &MemoryRegionRecord::Access1, kFastPacketCacheValue, kFastPacketCacheGiven,
      "Invalid FastPacketCache value: ", nullptr},
     {"Clear", &MemoryRegionRecord::Access1, kClearValue, kClearGiven, "Invalid Clear value: ", nullptr},
@@ -36,7 +26,7 @@ constexpr AccessKeyword kAccessKeywords[] = {
     {"Paged", &MemoryRegionRecord::Access3, kPagedValue, kPagedGiven, "Invalid Paged value: ", nullptr},
     {"StackSegment", &MemoryRegionRecord::Access3, kStackSegmentValue, kStackSegmentGiven,
      "Invalid StackSegment value: ", nullptr},
-};
+}};
 
 bool EndsKeyword(char c) { return c == '_' || c == '=' || c == '"'; }
 
@@ -64,6 +54,8 @@ const char* NextUnderscoreOrQuote(const char* p) {
 }
 
 }  // namespace
+
+const std::array<AccessKeyword, 11>& AccessKeywords() { return kAccessKeywords; }
 
 void ParseMemoryAccess(TranslationContext& ctx, MemoryRegionRecord& region, const char* value, const char* tag_line) {
   const char* cursor = value;

@@ -4,6 +4,7 @@
 #include "core/diagnostics.h"
 #include "partitions/object_attributes.h"
 #include "reader/attributes.h"
+#include "reader/source_spots.h"
 #include "util/text.h"
 
 namespace cfgxlate {
@@ -38,6 +39,7 @@ void ReadProcess(TranslationContext& ctx, const char* tag_line, PartitionRecord&
     FatalError(ctx, "Cannot specify ARINC653 objects if NoObjects is true or ARINC653Partition is false:", tag_line);
   }
   ProcessRecord process;
+  process.Where = LineOfTag(ctx);
   process.Name = oa::ReadRequiredName(ctx, tag_line, "Name", "Required Name field missing:");
   const char* stack_size = FindAttribute(ctx.report, tag_line, "StackSize");
   if (stack_size == nullptr) FatalError(ctx, "Missing StackSize specification:", tag_line);
@@ -55,6 +57,7 @@ void ReadProcess(TranslationContext& ctx, const char* tag_line, PartitionRecord&
 
 void ReadTask(TranslationContext& ctx, const char* tag_line, PartitionRecord& partition) {
   TaskRecord task;
+  task.Where = LineOfTag(ctx);
   task.Name = oa::ReadRequiredName(ctx, tag_line, "Name", "Required Name field missing:");
   if (const char* value = FindAttribute(ctx.report, tag_line, "EntryPoint")) {
     task.EntryPoint = BlanksToUnderscores(AttributeText(value));

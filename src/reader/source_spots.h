@@ -10,4 +10,7 @@ namespace cfgxlate {
 // The spot of `tag_line`, which must be the tag line just read.
 SourceSpot SpotOfTag(TranslationContext& ctx, const char* tag_line);
 
+// The line and file of the tag just read.
+SourceLine LineOfTag(const TranslationContext& ctx);
+
 }  // namespace cfgxlate
