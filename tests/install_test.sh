@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installing puts the command and its manual page under the prefix; the page
-# reads cleanly and lists every long option.
+# Installing puts the command, its manual page and the schema of its
+# --model-json documents under the prefix; the page reads cleanly and lists
+# every long option.
 set -u
 build=$1
 prefix=$(mktemp -d)
@@ -11,6 +12,7 @@ cmake --install "$build" --prefix "$prefix" > /dev/null || fail "install"
 [ -x "$prefix/bin/cfgxlate" ] || fail "no bin/cfgxlate"
 page=$prefix/share/man/man1/cfgxlate.1
 [ -f "$page" ] || { fail "no share/man/man1/cfgxlate.1"; exit 1; }
+[ -f "$prefix/share/doc/cfgxlate/cfgxlate-model.schema.json" ] || fail "no share/doc/cfgxlate/cfgxlate-model.schema.json"
 "$prefix/bin/cfgxlate" --version | grep -Eqx 'cfgxlate [0-9]+\.[0-9]+\.[0-9]+' || fail "--version"
 if command -v groff >/dev/null; then
   warnings=$(groff -man -ww -z "$page" 2>&1)
@@ -18,7 +20,7 @@ if command -v groff >/dev/null; then
 else
   fail "groff is not installed"
 fi
-for option in --version --depfile --schedule-svg --diagnostics -outputdir -z -32 -help; do
+for option in --version --depfile --schedule-svg --model-json --diagnostics -outputdir -z -32 -help; do
   grep -q -- "${option//-/\\\\-}" "$page" || fail "the page does not list $option"
 done
 exit $failed

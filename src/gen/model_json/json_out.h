@@ -107,6 +107,7 @@ class JsonOut {
   // `size` more bytes after them.
   char* Separator(size_t size) {
     static constexpr char kBreak[] = ",\n                                                            ";
+    if (depth_ == 0) return text_.Reserve(size);  // the document's first line
     const size_t skip = first_ ? 1 : 0;
     const size_t length = 2 - skip + 2 * depth_;
     char* p = text_.Reserve(length + size);

@@ -143,9 +143,8 @@ void WriteWindows(ModelWriter& w, const KeyedWindows& keyed) {
   std::vector<std::pair<const IndexedWindow*, bool>> windows;
   for (const IndexedWindow& window : keyed.windows) windows.emplace_back(&window, false);
   for (const IndexedWindow& window : keyed.idle) windows.emplace_back(&window, true);
-  std::sort(windows.begin(), windows.end(), [](const auto& a, const auto& b) {
-    return a.first->window->Spot.Order < b.first->window->Spot.Order;
-  });
+  std::sort(windows.begin(), windows.end(),
+            [](const auto& a, const auto& b) { return a.first->window->Spot.Order < b.first->window->Spot.Order; });
   w.json.Key("windows");
   w.json.BeginArray();
   for (const auto& window : windows) WriteWindow(w, *window.first, window.second);
