@@ -10,7 +10,7 @@ bool FileSystem::WriteFile(const std::string& path, const std::string& contents)
   return file != nullptr && file->Write(contents.data(), contents.size()) && file->Commit();
 }
 
-class MemoryInputFile : public InputFile {
+class MemoryInputFile final : public InputFile {
  public:
   MemoryInputFile(const std::string* data, size_t block_size, int* open_count)
       : data_(data), block_size_(block_size == 0 ? data->size() : block_size), open_count_(open_count) {}

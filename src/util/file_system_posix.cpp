@@ -14,11 +14,11 @@ namespace cfgxlate {
 namespace {
 
 // Blocks read from the host at once.
-constexpr size_t kInputBlockSize = 64 * 1024;
+constexpr size_t kInputBlockSize = size_t{64} * 1024;
 
 }  // namespace
 
-class HostInputFile : public InputFile {
+class HostInputFile final : public InputFile {
  public:
   HostInputFile(int descriptor, int* open_count) : descriptor_(descriptor), open_count_(open_count) {}
   ~HostInputFile() override { Close(); }
@@ -122,7 +122,7 @@ void RealFileSystem::RemoveFile(const std::string& path) {
 
 std::string RealFileSystem::CurrentDirectory() {
   std::string path(4096, '\0');
-  while (getcwd(&path[0], path.size()) == nullptr) {
+  while (getcwd(path.data(), path.size()) == nullptr) {
     if (errno != ERANGE) return ".";
     path.resize(path.size() * 2);
   }

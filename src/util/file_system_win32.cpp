@@ -25,7 +25,7 @@ bool IsDirectory(DWORD attributes) {
 
 }  // namespace
 
-class HostInputFile : public InputFile {
+class HostInputFile final : public InputFile {
  public:
   // A null handle reads as an empty file.
   HostInputFile(HANDLE handle, int* open_count) : handle_(handle), open_count_(open_count) {}

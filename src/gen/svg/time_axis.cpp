@@ -8,10 +8,13 @@ namespace cfgxlate {
 
 double TickStep(double span_ns, int most_steps) {
   const double wanted = span_ns / most_steps;
-  for (double power = 1.0; power < 1e20; power *= 10.0) {
+  // 1, 2, 5, 10, 20, 50 ... 5e19 (powers of ten stay exact).
+  double power = 1.0;
+  for (int exponent = 0; exponent < 20; ++exponent) {
     for (double factor : {1.0, 2.0, 5.0}) {
       if (factor * power >= wanted) return factor * power;
     }
+    power *= 10.0;
   }
   return 1e20;
 }
