@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the translator and runs every test twice: in a plain build, and in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer. Then
-# cross-builds the Windows command and runs the end-to-end tests under Wine.
+# build with AddressSanitizer and UndefinedBehaviorSanitizer; checks the
+# layout and runs clang-tidy (scripts/check_style.sh). Then cross-builds the
+# Windows command and runs the end-to-end tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,7 +10,8 @@ cd "$(dirname "$0")/.."
 # picture; ninja and make for the build-system test; groff for the manual
 # (with its HTML device for the Windows package); MinGW-w64, Wine and unzip
 # for the Windows command; npm for the SARIF and JSON Schema validators;
-# python3 and jq for the --model-json tests.
+# python3 and jq for the --model-json tests; clang-format and clang-tidy for
+# the style step.
 packages=()
 ls /usr/lib/*/cmake/GTest/GTestConfig.cmake /usr/lib/cmake/GTest/GTestConfig.cmake >/dev/null 2>&1 ||
   packages+=(libgtest-dev)
@@ -24,6 +26,8 @@ command -v unzip >/dev/null || packages+=(unzip)
 command -v npx >/dev/null || packages+=(npm)
 command -v python3 >/dev/null || packages+=(python3)
 command -v jq >/dev/null || packages+=(jq)
+command -v clang-format >/dev/null || packages+=(clang-format)
+command -v clang-tidy >/dev/null || packages+=(clang-tidy)
 if [ ${#packages[@]} -gt 0 ]; then
   apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y "${packages[@]}"
 fi
@@ -47,6 +51,8 @@ build() {  # directory, extra cmake arguments...
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 build build
+# Layout and static analysis, on the plain build's compile_commands.json.
+bash scripts/check_style.sh build
 build build-sanitize -DCFGXLATE_SANITIZE=ON
 
 # The Windows command: the same expected files, under Wine; the package.
