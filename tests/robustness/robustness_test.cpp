@@ -85,11 +85,11 @@ const std::vector<Input>& Inputs() {
 }
 
 // Switches put in front of the case's own, so that the damaged inputs also
-// reach the single-core, ROM-table and per-application paths and the
-// schedule check.
+// reach the single-core, ROM-table and per-application paths, the
+// schedule check and the model of the run.
 const std::vector<std::vector<std::string>> kSwitchSets = {
     {},
-    {"-q0", "-m", "-y", "-r", "-a", "-t", "--check-schedule"},
+    {"-q0", "-m", "-y", "-r", "-a", "-t", "--check-schedule", "--model-json=m.json"},
     {"-z", "-32", "-i", "-d", "-s", "-e2", "-checksum", "--check-schedule=error"},
 };
 
