@@ -1,7 +1,5 @@
 #include "driver/translator.h"
 
-#include <utility>
-
 #include "core/diagnostics.h"
 #include "driver/depfile.h"
 #include "driver/options.h"
@@ -54,7 +52,7 @@ void RunPhases(TranslationContext& ctx, int argc, const char* const* argv) {
   // Last: only a run that wrote everything leaves a dependency file.
   if (!ctx.settings.DepFileName.empty()) WriteDepFile(ctx);
   // After every other output, so that it can list them all.
-  if (model) WriteModelJson(ctx, schedules, std::move(run));
+  if (model) WriteModelJson(ctx, schedules, run);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ inline uint32_t Rotate(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
 void Sha256BlocksPortable(uint32_t state[8], const uint8_t* blocks, size_t count) {
   for (; count > 0; --count, blocks += 64) {
     uint32_t w[64];
-    for (int i = 0; i < 16; ++i) {
+    for (size_t i = 0; i < 16; ++i) {
       w[i] = static_cast<uint32_t>(blocks[4 * i]) << 24 | static_cast<uint32_t>(blocks[4 * i + 1]) << 16 |
              static_cast<uint32_t>(blocks[4 * i + 2]) << 8 | blocks[4 * i + 3];
     }
@@ -81,7 +81,7 @@ namespace {
 
 // Four rounds of the 64, with the message schedule worked out in `m`, the
 // last four groups of four words (group g in m[g % 4]).
-template <int group>
+template <size_t group>
 CFGXLATE_SHA_TARGET __attribute__((always_inline)) inline void FourRounds(__m128i m[4], __m128i& abef, __m128i& cdgh) {
   __m128i words = _mm_add_epi32(m[group % 4], _mm_load_si128(reinterpret_cast<const __m128i*>(kRound + 4 * group)));
   cdgh = _mm_sha256rnds2_epu32(cdgh, abef, words);
@@ -96,9 +96,9 @@ CFGXLATE_SHA_TARGET __attribute__((always_inline)) inline void FourRounds(__m128
   if (group >= 1 && group <= 12) m[(group + 3) % 4] = _mm_sha256msg1_epu32(m[(group + 3) % 4], m[group % 4]);
 }
 
-template <int... groups>
+template <size_t... groups>
 CFGXLATE_SHA_TARGET __attribute__((always_inline)) inline void AllRounds(__m128i m[4], __m128i& abef, __m128i& cdgh,
-                                                                         std::integer_sequence<int, groups...>) {
+                                                                         std::index_sequence<groups...>) {
   (FourRounds<groups>(m, abef, cdgh), ...);
 }
 
@@ -117,10 +117,10 @@ CFGXLATE_SHA_TARGET void Sha256BlocksWithCpu(uint32_t state[8], const uint8_t* b
   for (; count > 0; --count, blocks += 64) {
     const __m128i abef_before = abef, cdgh_before = cdgh;
     __m128i m[4];
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
       m[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(blocks + 16 * i)), swap);
     }
-    AllRounds(m, abef, cdgh, std::make_integer_sequence<int, 16>());
+    AllRounds(m, abef, cdgh, std::make_index_sequence<16>());
     abef = _mm_add_epi32(abef, abef_before);
     cdgh = _mm_add_epi32(cdgh, cdgh_before);
   }

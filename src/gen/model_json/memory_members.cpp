@@ -29,7 +29,7 @@ void WritePlacements(ModelWriter& w, const char* name, std::vector<const MemoryP
 
 }  // namespace
 
-void WriteMemory(ModelWriter& w, std::vector<MemoryPlacement> placements) {
+void WriteMemory(ModelWriter& w, const std::vector<MemoryPlacement>& placements) {
   std::vector<const MemoryPlacement*> physical, in_address_spaces;
   for (const MemoryPlacement& placement : placements) {
     (placement.physical ? physical : in_address_spaces).push_back(&placement);

@@ -22,6 +22,6 @@ struct MemoryPlacement {
   SourceLine where;  // the tag it was read at
 };
 
-void WriteMemory(ModelWriter& w, std::vector<MemoryPlacement> placements);
+void WriteMemory(ModelWriter& w, const std::vector<MemoryPlacement>& placements);
 
 }  // namespace cfgxlate

@@ -1,7 +1,5 @@
 #include "gen/model_json/model_json.h"
 
-#include <utility>
-
 #include "gen/model_json/channel_members.h"
 #include "gen/model_json/hm_members.h"
 #include "gen/model_json/partition_members.h"
@@ -10,7 +8,7 @@
 
 namespace cfgxlate {
 
-void WriteModelJson(TranslationContext& ctx, const ScheduleIndex& schedules, ModelRun run) {
+void WriteModelJson(TranslationContext& ctx, const ScheduleIndex& schedules, const ModelRun& run) {
   // The files written before the model are its outputs; the model itself
   // and the SARIF log after it are not among them.
   ctx.DigestOutputs = false;
@@ -23,7 +21,7 @@ void WriteModelJson(TranslationContext& ctx, const ScheduleIndex& schedules, Mod
   WriteSettings(w, run.first_kernel_object);
   WritePartitions(w);
   WriteChannels(w);
-  WriteMemory(w, std::move(run.placements));
+  WriteMemory(w, run.placements);
   WriteSchedules(w, schedules);
   WriteHealthMonitoring(w);
   json.EndObject();

@@ -24,6 +24,6 @@ struct ModelRun {
 };
 
 // Writes ctx.settings.ModelJsonFileName, under the name as given.
-void WriteModelJson(TranslationContext& ctx, const ScheduleIndex& schedules, ModelRun run);
+void WriteModelJson(TranslationContext& ctx, const ScheduleIndex& schedules, const ModelRun& run);
 
 }  // namespace cfgxlate

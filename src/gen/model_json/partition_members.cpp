@@ -20,11 +20,11 @@ void WriteFileSystemPermissions(ModelWriter& w, const PartitionRecord& p) {
     return;
   }
   w.json.BeginArray();
-  for (int disk = 0; disk < kFileSystemDisks; ++disk) {
+  const size_t volumes = kFileSystemVolumes;
+  for (size_t disk = 0; disk < kFileSystemDisks; ++disk) {
     w.json.BeginArray();
-    for (int volume = 0; volume < kFileSystemVolumes; ++volume) {
-      w.json.String(
-          PermissionName((*p.FileSystemPermissions)[static_cast<size_t>(disk * kFileSystemVolumes + volume)]));
+    for (size_t volume = 0; volume < volumes; ++volume) {
+      w.json.String(PermissionName((*p.FileSystemPermissions)[disk * volumes + volume]));
     }
     w.json.EndArray();
   }
@@ -98,7 +98,8 @@ void WriteAttributes(ModelWriter& w, const PartitionRecord& p) {
 // object number and its kernel objects.
 void WriteGeneratedNumbers(ModelWriter& w, const PartitionRecord& p) {
   const auto table = w.hm_tables.find(p.HMTable);
-  w.NumberOrNullIf("hm_table", table != w.hm_tables.end(), table != w.hm_tables.end() ? table->second : 0);
+  w.NumberOrNullIf("hm_table", table != w.hm_tables.end(),
+                   table != w.hm_tables.end() ? static_cast<int64_t>(table->second) : 0);
   w.NumberOrNull("port_task_object", p.PortTaskObject);
   w.NumberOrNull("memory_region_object", p.MemoryRegionObject);
   w.NumberOrNull("memory_pool_object", p.MemoryPoolObject);
