@@ -153,15 +153,6 @@ std::string ToolVersion() { return CFGXLATE_VERSION; }
 
 std::string VersionText() { return "cfgxlate " + ToolVersion() + "\n"; }
 
-const DiagnosticRule& UsageRule() {
-  static const DiagnosticRule rule{
-      "usage", "The command line does not follow the usage text.",
-      "An unknown option, an option without its value, a second file argument or no file argument: the usage "
-      "text was printed and nothing was translated.",
-      "Correct the command line against the usage text; cfgxlate -help prints it."};
-  return rule;
-}
-
 bool DecodeOptions(TranslationContext& ctx, int argc, const char* const* argv) {
   ModuleSettings& s = ctx.settings;
   for (int i = 1; i < argc; ++i) {

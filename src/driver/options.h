@@ -14,9 +14,6 @@ std::string UsageText(const std::string& program_name);
 std::string VersionText();
 std::string ToolVersion();
 
-// The rule a log files the usage text under.
-const DiagnosticRule& UsageRule();
-
 // Decodes argv[1..argc-1] into ctx.settings. Returns false when the usage
 // text must be printed (an unknown long option too). A bad -b value is a fatal error (thrown).
 bool DecodeOptions(TranslationContext& ctx, int argc, const char* const* argv);

@@ -1,6 +1,7 @@
 #include "driver/translator.h"
 
 #include "core/diagnostics.h"
+#include "core/documented_rules.h"
 #include "driver/depfile.h"
 #include "driver/options.h"
 #include "driver/sarif_file.h"

@@ -85,8 +85,7 @@ void Build(AttributeIndex& index, const char* tag_line) {
   }
 }
 
-const AttributeIndex& IndexOf(Reporter& report, const char* tag_line) {
-  AttributeIndex& index = report.Attributes;
+const AttributeIndex& IndexOf(AttributeIndex& index, const char* tag_line) {
   if (!index.Valid || std::strcmp(index.Line.c_str(), tag_line) != 0) Build(index, tag_line);
   return index;
 }
@@ -108,9 +107,9 @@ const char* ScanAttributes(Reporter& report, const char* tag_line, const char* p
   }
 }
 
-const char* LookUpAttribute(Reporter& report, const char* tag_line, const char* from, const char* name,
-                            size_t name_length, std::string* suffix) {
-  const AttributeIndex& index = IndexOf(report, tag_line);
+const char* LookUpAttribute(Reporter& report, AttributeIndex& attributes, const char* tag_line, const char* from,
+                            const char* name, size_t name_length, std::string* suffix) {
+  const AttributeIndex& index = IndexOf(attributes, tag_line);
   if (!index.HasAttributes) {
     if (from == tag_line) return nullptr;
     return ScanAttributes(report, tag_line, from, name, name_length, suffix);

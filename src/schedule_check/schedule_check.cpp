@@ -26,15 +26,23 @@ void SortByTag(ScheduleFindings& findings) {
   });
 }
 
+// The file a tag was read from, as the messages name it.
+const std::string& FileOf(const TranslationContext& ctx, const SourceSpot& spot) {
+  const std::vector<std::string>& files = ctx.reader.OpenedFiles;
+  return spot.FileIndex >= 0 && static_cast<size_t>(spot.FileIndex) < files.size()
+             ? files[static_cast<size_t>(spot.FileIndex)]
+             : ctx.settings.XmlFileName;
+}
+
 void Report(TranslationContext& ctx, const ScheduleFinding& finding, bool error) {
   const SourceSpot& spot = *finding.spot;
-  const std::vector<std::string>& files = ctx.reader.OpenedFiles;
-  const std::string& file = spot.FileIndex >= 0 && static_cast<size_t>(spot.FileIndex) < files.size()
-                                ? files[static_cast<size_t>(spot.FileIndex)]
-                                : ctx.settings.XmlFileName;
+  std::vector<RelatedPosition> related;
+  if (finding.other != nullptr)
+    related.push_back({FileOf(ctx, *finding.other), finding.other->Line, finding.other_text});
   const char* id = RuleInfo(finding.rule).id;
-  ReportAtLine(ctx.report, error, file, spot.Line, std::string("Schedule check [") + id + "]: " + finding.text,
-               spot.TagLine.c_str(), &LoggedRule(finding.rule));
+  ReportAtLine(ctx.report, error, FileOf(ctx, spot), spot.Line,
+               std::string("Schedule check [") + id + "]: " + finding.text, spot.TagLine.c_str(),
+               &LoggedRule(finding.rule), std::move(related));
 }
 
 }  // namespace

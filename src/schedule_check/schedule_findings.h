@@ -17,6 +17,9 @@ struct ScheduleFinding {
   std::string text;
   // The windows the finding is about (null when fewer, or about none).
   const WindowRecord* windows[2] = {nullptr, nullptr};
+  // A second tag the finding names, and what it is (for the log).
+  const SourceSpot* other = nullptr;
+  std::string other_text = {};
 };
 
 using ScheduleFindings = std::vector<ScheduleFinding>;

@@ -65,7 +65,12 @@ void CheckWindowOverlap(const TranslationContext& ctx, const CheckedSchedule& pa
     std::string text = WindowText(second) + " overlaps the " + WindowText(first) + " (" +
                        LineReference(ctx, first.window->Spot, second.window->Spot) + ")";
     if (multicore) text += Format(" on core %d", o.core);
-    findings.push_back({ScheduleRule::WindowOverlap, &second.window->Spot, text, {second.window, first.window}});
+    findings.push_back({ScheduleRule::WindowOverlap,
+                        &second.window->Spot,
+                        text,
+                        {second.window, first.window},
+                        &first.window->Spot,
+                        "The " + WindowText(first)});
   }
 }
 
