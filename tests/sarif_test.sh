@@ -3,11 +3,14 @@
 # (one inside an included file), a failed one whose error is inside an
 # included file, and a usage error after --sarif; a fourth fails before any
 # input is read, and a fifth ends on schedule-check findings, which the log
-# files under their own rules. Each log must pass the SARIF validator with no
-# error, hold exactly the results the text diagnostics of the same run show
-# (rule, level, message, file and line), and leave standard error as it is
-# without the option. An unwritable log is an "Unable to open file:" error,
-# status 1.
+# files under their own rules, the other window of an overlap as a related
+# location. Two more stop while decoding before --sarif is reached (a usage
+# error, a bad -b value) and still write their log. Each log must pass the
+# SARIF validator with no error, hold exactly the results the text
+# diagnostics of the same run show (rule, level, message, file and line),
+# and leave standard error as it is without the option. An unwritable log is
+# an "Unable to open file:" error, status 1; a "--sarif" that is the value of
+# -o names the integrate file, not a log.
 # usage: sarif_test.sh CFGXLATE CASE_DIR
 set -u
 bin=$(realpath "$1")
@@ -53,10 +56,13 @@ run failed 1 --sarif logs/failed.sarif broken.xml
 run usage 1 --sarif logs/usage.sarif -X
 run early 1 --sarif logs/early.sarif -b 4 main.xml
 run schedule 1 -q0 -m --check-schedule=error --sarif logs/schedule.sarif module.xml
+run usage_first 1 -O out.int --sarif logs/usage_first.sarif main.xml
+run priority_first 1 -b x --sarif=logs/priority_first.sarif main.xml
 ls logs/*.tmp* > /dev/null 2>&1 && fail "a temporary was left beside a log"
 
 # Each log against its run's standard error and against the values worked
-# out from the inputs: level|rule|uri|line per result, in print order.
+# out from the inputs: level|rule|uri|line per result, in print order, and
+# |uri:line:text for a result with a related location.
 check() {  # NAME STATUS EXPECTED...
   local name=$1 status=$2
   shift 2
@@ -64,7 +70,7 @@ check() {  # NAME STATUS EXPECTED...
 import json, re, sys, urllib.parse
 
 log_path, err_path, status, cwd = sys.argv[1:5]
-expected = [e.split("|") for e in sys.argv[5:]]
+expected = [(e + "|").split("|")[:5] for e in sys.argv[5:]]
 log = json.load(open(log_path, encoding="utf-8"))
 run = log["runs"][0]
 problems = []
@@ -101,7 +107,7 @@ want("results", len(results), len(expected))
 rules = run["tool"]["driver"]["rules"]
 for i, (result, report, hand) in enumerate(zip(results, reports, expected)):
     level, message, file, number = report
-    hand_level, hand_rule, hand_uri, hand_line = hand
+    hand_level, hand_rule, hand_uri, hand_line, hand_related = hand
     want(f"result {i} level", result["level"], level)
     want(f"result {i} level", result["level"], hand_level)
     want(f"result {i} message", result["message"]["text"], message)
@@ -122,6 +128,13 @@ for i, (result, report, hand) in enumerate(zip(results, reports, expected)):
     lines = message.split("\n")
     snippet = where["region"].get("snippet", {}).get("text")
     want(f"result {i} snippet", snippet, lines[-1] if lines[-1].startswith("<") else None)
+    related = []
+    for j, other in enumerate(result.get("relatedLocations", [])):
+        want(f"result {i} related id", other["id"], j)
+        place = other["physicalLocation"]
+        want(f"result {i} related base", place["artifactLocation"]["uriBaseId"], "SRCROOT")
+        related.append(f'{place["artifactLocation"]["uri"]}:{place["region"]["startLine"]}:{other["message"]["text"]}')
+    want(f"result {i} related", related, [hand_related] if hand_related else [])
 want("rules", len(rules), len({r["ruleId"] for r in results}))
 invocation = run["invocations"][0]
 want("exitCode", invocation["exitCode"], int(status))
@@ -141,12 +154,23 @@ check failed 1 'warning|unexpected-xml-tag-line|broken.xml|2' \
   'error|incorrect-erroraction-entry|parts/hm%20tables.xml|3'
 check usage 1 'error|usage||'
 check early 1 'error|backgroundmaxpriority-must-be-positive-and-odd||'
-check schedule 1 'error|window-outside-frame|module.xml|11' 'error|window-overlap|sched.xml|2' \
+check schedule 1 'error|window-outside-frame|module.xml|11' \
+  'error|window-overlap|sched.xml|2|module.xml:16:The window of Alpha from 0 ms to 5 ms' \
   'error|never-scheduled|module.xml|7'
+check usage_first 1 'error|usage||'
+check priority_first 1 'error|backgroundmaxpriority-must-be-positive-and-odd||'
 
 # The whole log of the failed run, its working directory put aside.
 sed "s|file://$work/|file:///WORKDIR/|" logs/failed.sarif | cmp -s - "$case_dir/failed_run.sarif" ||
   fail "the failed run's log differs from failed_run.sarif"
+
+# "--sarif" as the value of -o is the integrate file's name: the run
+# translates, and no log is written over the configuration after it.
+cp main.xml main.xml.orig
+"$bin" -q0 -m -o --sarif main.xml > /dev/null 2> value.err
+status=$?
+[ $status = 0 ] && [ -s ./--sarif ] && cmp -s main.xml main.xml.orig ||
+  fail "-o --sarif: status $status, $(cat value.err)"
 
 # An unwritable log: the documented message with its name, status 1.
 "$bin" -q0 -m --sarif missing-dir/run.sarif main.xml > /dev/null 2> unwritable.err
@@ -172,7 +196,8 @@ if ! "${tool[@]}" --help > /dev/null 2>&1; then
 fi
 if [ ${#tool[@]} -gt 0 ]; then
   "${tool[@]}" validate "$work/logs/ok.sarif" "$work/logs/failed.sarif" "$work/logs/usage.sarif" \
-    "$work/logs/early.sarif" "$work/logs/schedule.sarif" -o "$work/validation.sarif" > validator.out 2>&1 || fail "validator: $(cat validator.out)"
+    "$work/logs/early.sarif" "$work/logs/schedule.sarif" "$work/logs/usage_first.sarif" \
+    "$work/logs/priority_first.sarif" -o "$work/validation.sarif" > validator.out 2>&1 || fail "validator: $(cat validator.out)"
   python3 - "$work/validation.sarif" << 'EOF' || fail "the validator found errors"
 import json, sys
 found = [r for run in json.load(open(sys.argv[1]))["runs"] for r in run.get("results", [])

@@ -165,8 +165,6 @@ bool DecodeOptions(TranslationContext& ctx, int argc, const char* const* argv) {
     }
     if (arg[1] == '-') {
       if (!DecodeLongOption(s, argc, argv, &i)) return false;
-      // From here on every report goes into the log, the usage text too.
-      if (!s.SarifFileName.empty()) ctx.report.KeepLog = true;
       continue;
     }
     // Upper and lower case select the same switch, except for o and x.

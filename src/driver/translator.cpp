@@ -5,6 +5,7 @@
 #include "driver/depfile.h"
 #include "driver/options.h"
 #include "driver/sarif_file.h"
+#include "driver/sarif_request.h"
 #include "gen/integrate/integrate_file.h"
 #include "gen/objtables/object_tables.h"
 #include "gen/side/client_table.h"
@@ -39,8 +40,16 @@ int RunTranslator(int argc, const char* const* argv, FileSystem& fs, Console& co
   TranslationContext ctx(fs, console, ProgramName(argc > 0 ? argv[0] : nullptr));
   if (observer != nullptr) observer(&ctx);
   int status = 0;
+  // Every report is kept from the start once a log is asked for.
+  const std::string requested_sarif = RequestedSarifFile(argc, argv);
+  ctx.report.KeepLog = !requested_sarif.empty();
+  bool decoded = false;
   try {
     if (DecodeOptions(ctx, argc, argv)) {
+      // Decoding reads each argument as what it is ("-o --sarif" names an
+      // integrate file): the name it found stands.
+      decoded = true;
+      ctx.report.KeepLog = !ctx.settings.SarifFileName.empty();
       if (ctx.settings.ShowVersion) {
         console.Out(VersionText());
       } else {
@@ -56,6 +65,8 @@ int RunTranslator(int argc, const char* const* argv, FileSystem& fs, Console& co
     if (!ctx.IntegrateFileInProgress.empty()) fs.RemoveFile(ctx.IntegrateFileInProgress);
     status = 1;
   }
+  // Decoding that stopped early may not have reached --sarif.
+  if (!decoded && ctx.settings.SarifFileName.empty()) ctx.settings.SarifFileName = requested_sarif;
   // Whatever the run's end, once asked for: a failed run is when CI needs it.
   if (!ctx.settings.SarifFileName.empty()) status = WriteSarifFile(ctx, argc, argv, status);
   console.FlushOut();
