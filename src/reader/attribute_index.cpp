@@ -107,12 +107,12 @@ const char* ScanAttributes(Reporter& report, const char* tag_line, const char* p
   }
 }
 
-const char* LookUpAttribute(Reporter& report, AttributeIndex& attributes, const char* tag_line, const char* from,
-                            const char* name, size_t name_length, std::string* suffix) {
-  const AttributeIndex& index = IndexOf(attributes, tag_line);
+const char* LookUpAttribute(TranslationContext& ctx, const char* tag_line, const char* from, const char* name,
+                            size_t name_length, std::string* suffix) {
+  const AttributeIndex& index = IndexOf(ctx.reader.Attributes, tag_line);
   if (!index.HasAttributes) {
     if (from == tag_line) return nullptr;
-    return ScanAttributes(report, tag_line, from, name, name_length, suffix);
+    return ScanAttributes(ctx.report, tag_line, from, name, name_length, suffix);
   }
   const auto& entries = index.Entries;
   auto entry = entries.begin();
@@ -124,13 +124,13 @@ const char* LookUpAttribute(Reporter& report, AttributeIndex& attributes, const 
     if (!SkipWord(p)) return nullptr;
     const std::less<const char*> before;
     if (before(p, tag_line) || !before(p, tag_line + index.Line.size())) {
-      return ScanAttributes(report, tag_line, from, name, name_length, suffix);
+      return ScanAttributes(ctx.report, tag_line, from, name, name_length, suffix);
     }
     const uint32_t blank = Offset(p, tag_line);
     entry = std::upper_bound(entries.begin(), entries.end(), blank,
                              [](uint32_t at, const IndexedAttribute& e) { return at < e.Gap; });
     if (entry == entries.begin() || blank >= (entry - 1)->Name) {
-      return ScanAttributes(report, tag_line, from, name, name_length, suffix);
+      return ScanAttributes(ctx.report, tag_line, from, name, name_length, suffix);
     }
     --entry;
   }
@@ -142,7 +142,7 @@ const char* LookUpAttribute(Reporter& report, AttributeIndex& attributes, const 
       return tag_line + entry->Value;
     }
   }
-  if (index.Broken) NotWellFormed(report, tag_line);
+  if (index.Broken) NotWellFormed(ctx.report, tag_line);
   return nullptr;
 }
 

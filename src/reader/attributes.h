@@ -17,7 +17,7 @@ namespace cfgxlate {
 // lookups read and keep the index of the reader's state. Inline, so that the
 // length of a literal name is known where it is asked.
 inline const char* FindAttribute(TranslationContext& ctx, const char* tag_line, const char* name) {
-  return LookUpAttribute(ctx.report, ctx.reader.Attributes, tag_line, tag_line, name, std::strlen(name), nullptr);
+  return LookUpAttribute(ctx, tag_line, tag_line, name, std::strlen(name), nullptr);
 }
 
 // The same, searching from `from`, a later position inside `tag_line`
@@ -26,14 +26,14 @@ inline const char* FindAttribute(TranslationContext& ctx, const char* tag_line, 
 // after occurrence.
 inline const char* FindAttributeFrom(TranslationContext& ctx, const char* tag_line, const char* from,
                                      const char* name) {
-  return LookUpAttribute(ctx.report, ctx.reader.Attributes, tag_line, from, name, std::strlen(name), nullptr);
+  return LookUpAttribute(ctx, tag_line, from, name, std::strlen(name), nullptr);
 }
 
 // The next attribute after the word at `from` whose name begins with
 // `prefix`; `suffix` receives the rest of its name.
 inline const char* FindAttributePrefixFrom(TranslationContext& ctx, const char* tag_line, const char* from,
                                            const char* prefix, std::string* suffix) {
-  return LookUpAttribute(ctx.report, ctx.reader.Attributes, tag_line, from, prefix, std::strlen(prefix), suffix);
+  return LookUpAttribute(ctx, tag_line, from, prefix, std::strlen(prefix), suffix);
 }
 
 // The value of `name`, or of `alternative` when `name` is absent.

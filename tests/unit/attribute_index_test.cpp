@@ -41,8 +41,7 @@ void ExpectIndexAgreesWithScan(const std::string& text, const std::vector<std::s
           return ScanAttributes(report, line, line + from, name.c_str(), name.size(), prefix ? suffix : nullptr);
         });
         const std::string indexed = Outcome(line, [&](std::string* suffix) {
-          return LookUpAttribute(report, t.ctx.reader.Attributes, line, line + from, name.c_str(), name.size(),
-                                 prefix ? suffix : nullptr);
+          return LookUpAttribute(t.ctx, line, line + from, name.c_str(), name.size(), prefix ? suffix : nullptr);
         });
         ASSERT_EQ(indexed, scanned) << text << "\nfrom " << from << ", " << (prefix ? "prefix " : "name ") << name;
       }
