@@ -6,12 +6,13 @@
 // message the scan cannot follow fails the test as well.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/documented_rules.h"
@@ -38,15 +39,19 @@ bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 
 std::vector<Token> Tokenize(const std::string& s) {
   std::vector<Token> tokens;
   int line = 1;
-  bool line_start = true;
   for (size_t i = 0; i < s.size();) {
     const char c = s[i];
-    if (c == '\n')
-      ++line, ++i, line_start = true;
-    else if (std::isspace(static_cast<unsigned char>(c)))
+    if (c == '\n') {
+      ++line;
       ++i;
-    else if (line_start && c == '#') {
-      while (i < s.size() && !(s[i] == '\n' && s[i - 1] != '\\')) ++i;
+      continue;
+    }
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      ++i;
+      continue;
+    }
+    if (c == '#' && (tokens.empty() || tokens.back().line != line)) {
+      for (; i < s.size() && !(s[i] == '\n' && s[i - 1] != '\\'); ++i) line += s[i] == '\n';
     } else if (s.compare(i, 2, "//") == 0) {
       while (i < s.size() && s[i] != '\n') ++i;
     } else if (s.compare(i, 2, "/*") == 0) {
@@ -63,12 +68,13 @@ std::vector<Token> Tokenize(const std::string& s) {
         text += e == 'n' ? '\n' : e == 't' ? '\t' : e == '0' ? '\0' : e;
       }
       ++i;
-      if (c == '\'')
+      if (c == '\'') {
         tokens.push_back({Token::Mark, "'c'", line});
-      else if (!tokens.empty() && tokens.back().kind == Token::Text)
+      } else if (!tokens.empty() && tokens.back().kind == Token::Text) {
         tokens.back().text += text;
-      else
+      } else {
         tokens.push_back({Token::Text, text, line});
+      }
     } else if (IsWordChar(c)) {
       size_t j = i;
       while (j < s.size() && IsWordChar(s[j])) ++j;
@@ -80,7 +86,6 @@ std::vector<Token> Tokenize(const std::string& s) {
       tokens.push_back({Token::Mark, s.substr(i, pair ? 2 : 1), line});
       i += pair ? 2 : 1;
     }
-    if (c != '\n' && !std::isspace(static_cast<unsigned char>(c))) line_start = false;
   }
   return tokens;
 }
@@ -122,10 +127,11 @@ class MessageScan {
         if (f.tokens[i].kind != Token::Word || !Is(f.tokens[i + 1], "(") || IsDeclaration(f, i)) continue;
         if (name == "FatalError" || name == "Warning" || name == "AttributeError" || name == "AttributeWarning") {
           const auto args = Arguments(f, i + 1);
-          if (args.size() < 2)
+          if (args.size() < 2) {
             Fail(f, i, "a report without a message");
-          else
+          } else {
             Resolve(f, args[1].first, args[1].second, 0);
+          }
         }
       }
     }
@@ -156,25 +162,34 @@ class MessageScan {
     std::vector<Range> parts;
     size_t start = open + 1;
     for (size_t k = open + 1; k < f.match[open]; ++k) {
-      if (Is(f.tokens[k], "(") || Is(f.tokens[k], "[") || Is(f.tokens[k], "{"))
+      if (Is(f.tokens[k], "(") || Is(f.tokens[k], "[") || Is(f.tokens[k], "{")) {
         k = f.match[k];
-      else if (Is(f.tokens[k], ","))
-        parts.push_back({start, k}), start = k + 1;
+      } else if (Is(f.tokens[k], ",")) {
+        parts.push_back({start, k});
+        start = k + 1;
+      }
     }
     if (start < f.match[open]) parts.push_back({start, f.match[open]});
     return parts;
   }
 
-  // The innermost function body around `at`: the bracket of its parameters.
-  static size_t EnclosingParameters(const SourceFile& f, size_t at) {
-    size_t best = 0;
+  // The innermost function body around `at`: the bracket of its
+  // parameters and the brace of its body (0 and 0 outside any function).
+  static std::pair<size_t, size_t> EnclosingFunction(const SourceFile& f, size_t at) {
+    std::pair<size_t, size_t> best{0, 0};
     for (size_t k = 1; k + 1 < f.tokens.size() && k < at; ++k) {
       if (!Is(f.tokens[k], "(") || f.tokens[k - 1].kind != Token::Word || !IsDeclaration(f, k - 1)) continue;
       size_t body = f.match[k] + 1;
       while (body < f.tokens.size() && (Is(f.tokens[body], "const") || Is(f.tokens[body], "override"))) ++body;
-      if (body < f.tokens.size() && Is(f.tokens[body], "{") && f.match[body] > at) best = k;
+      if (body < f.tokens.size() && Is(f.tokens[body], "{") && f.match[body] > at) best = {k, body};
     }
     return best;
+  }
+
+  // The end of the statement that starts at `k`.
+  static size_t StatementEnd(const SourceFile& f, size_t k) {
+    while (!Is(f.tokens[k], ";")) k = Is(f.tokens[k], "(") ? f.match[k] + 1 : k + 1;
+    return k;
   }
 
   // The values an expression can give a message: literals, nothing for
@@ -182,17 +197,18 @@ class MessageScan {
   void Resolve(const SourceFile& f, size_t first, size_t last, int depth) {
     if (depth > 12) return Fail(f, first, "the message is passed on too often to follow");
     for (size_t k = first; k < last; ++k) {
-      if (Is(f.tokens[k], "("))
+      if (Is(f.tokens[k], "(")) {
         k = f.match[k];
-      else if (Is(f.tokens[k], "?")) {
+      } else if (Is(f.tokens[k], "?")) {
         size_t colon = k + 1;
         for (int nested = 0; colon < last; ++colon) {
-          if (Is(f.tokens[colon], "("))
+          if (Is(f.tokens[colon], "(")) {
             colon = f.match[colon];
-          else if (Is(f.tokens[colon], "?"))
+          } else if (Is(f.tokens[colon], "?")) {
             ++nested;
-          else if (Is(f.tokens[colon], ":") && nested-- == 0)
+          } else if (Is(f.tokens[colon], ":") && nested-- == 0) {
             break;
+          }
         }
         Resolve(f, k + 1, colon, depth + 1);
         return Resolve(f, colon + 1, last, depth + 1);
@@ -214,25 +230,31 @@ class MessageScan {
     }
   }
 
-  // A parameter (followed to every call), or a variable given a value.
+  // A parameter (followed to every call), or a variable: every value given
+  // to it in its function, or in its file outside any.
   void ResolveName(const SourceFile& f, size_t at, int depth) {
     const std::string& name = f.tokens[at].text;
-    const size_t params = EnclosingParameters(f, at);
+    const auto [params, body] = EnclosingFunction(f, at);
     if (params != 0) {
       const auto list = Arguments(f, params);
       for (size_t p = 0; p < list.size(); ++p) {
-        if (!Is(f.tokens[list[p].second - 1], name.c_str())) continue;
-        return ResolveCalls(f, f.tokens[params - 1].text, p, depth);
+        if (Is(f.tokens[list[p].second - 1], name.c_str())) return ResolveCalls(f, f.tokens[params - 1].text, p, depth);
       }
     }
-    for (size_t k = 0; k + 2 < f.tokens.size(); ++k) {
+    const size_t first = params != 0 ? body : 0;
+    const size_t last = params != 0 ? f.match[body] : f.tokens.size() - 2;
+    bool given = false;
+    for (size_t k = first; k < last; ++k) {
       if (Is(f.tokens[k], name.c_str()) && Is(f.tokens[k + 1], "=") && !Is(f.tokens[k + 2], "=")) {
-        size_t end = k + 2;
-        while (!Is(f.tokens[end], ";")) end = Is(f.tokens[end], "(") ? f.match[end] + 1 : end + 1;
-        return Resolve(f, k + 2, end, depth + 1);
+        Resolve(f, k + 2, StatementEnd(f, k + 2), depth + 1);
+        given = true;
       }
     }
-    Fail(f, at, "a message in \"" + name + "\", which is given no value here");
+    if (!given) Fail(f, at, "a message in \"" + name + "\", which is given no value here");
+  }
+
+  static bool IsHeader(const SourceFile& f) {
+    return f.name.size() > 2 && f.name.compare(f.name.size() - 2, 2, ".h") == 0;
   }
 
   // The argument at `position` of every call of `function`: in every file
@@ -240,8 +262,7 @@ class MessageScan {
   void ResolveCalls(const SourceFile& defining, const std::string& function, size_t position, int depth) {
     bool shared = false;
     for (const SourceFile& f : files_) {
-      for (size_t k = 0;
-           f.name.size() > 2 && f.name.compare(f.name.size() - 2, 2, ".h") == 0 && k + 1 < f.tokens.size(); ++k) {
+      for (size_t k = 0; IsHeader(f) && k + 1 < f.tokens.size(); ++k) {
         shared = shared || (Is(f.tokens[k], function.c_str()) && Is(f.tokens[k + 1], "("));
       }
     }
@@ -266,12 +287,13 @@ class MessageScan {
         if (!Is(f.tokens[k], "struct") || !Is(f.tokens[k + 2], "{")) continue;
         int index = 0, found = -1;
         for (size_t m = k + 3; m < f.match[k + 2]; ++m) {
-          if (Is(f.tokens[m], "("))
+          if (Is(f.tokens[m], "(")) {
             m = f.match[m];
-          else if (Is(f.tokens[m], ";"))
+          } else if (Is(f.tokens[m], ";")) {
             ++index;
-          else if (Is(f.tokens[m], field.c_str()) && Is(f.tokens[m + 1], ";"))
+          } else if (Is(f.tokens[m], field.c_str()) && Is(f.tokens[m + 1], ";")) {
             found = index;
+          }
         }
         if (found >= 0) return ResolveInitializers(f, f.tokens[k + 1].text, static_cast<size_t>(found), depth);
       }
@@ -279,16 +301,21 @@ class MessageScan {
     problems.push_back(at.name + ": no struct has the field " + field);
   }
 
+  // "Type name{...}", "Type name = {...}" and "Type name[] = {{...}, ...}".
   void ResolveInitializers(const SourceFile& f, const std::string& type, size_t index, int depth) {
     for (size_t k = 0; k + 2 < f.tokens.size(); ++k) {
       if (!Is(f.tokens[k], type.c_str()) || f.tokens[k + 1].kind != Token::Word) continue;
-      size_t open = k + 2;
-      if (Is(f.tokens[open], "[")) open = f.match[open] + 1;
+      const bool array = Is(f.tokens[k + 2], "[");
+      size_t open = array ? f.match[k + 2] + 1 : k + 2;
       if (Is(f.tokens[open], "=")) ++open;
       if (!Is(f.tokens[open], "{")) continue;
-      const bool array = Is(f.tokens[k + 2], "[");
-      for (const Range& element : array ? Arguments(f, open) : std::vector<Range>{{open, open + 1}}) {
-        const auto values = Arguments(f, array ? element.first : open);
+      std::vector<size_t> braces{open};
+      if (array) {
+        braces.clear();
+        for (const Range& element : Arguments(f, open)) braces.push_back(element.first);
+      }
+      for (size_t brace : braces) {
+        const auto values = Arguments(f, brace);
         if (index < values.size()) Resolve(f, values[index].first, values[index].second, depth + 1);
       }
     }
@@ -302,10 +329,7 @@ class MessageScan {
       const size_t body = f.match[k + 1] + 1;
       if (!Is(f.tokens[body], "{")) continue;
       for (size_t m = body; m < f.match[body]; ++m) {
-        if (!Is(f.tokens[m], "return")) continue;
-        size_t end = m + 1;
-        while (!Is(f.tokens[end], ";")) end = Is(f.tokens[end], "(") ? f.match[end] + 1 : end + 1;
-        Resolve(f, m + 1, end, depth + 1);
+        if (Is(f.tokens[m], "return")) Resolve(f, m + 1, StatementEnd(f, m + 1), depth + 1);
       }
       return;
     }
