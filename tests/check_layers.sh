@@ -14,7 +14,7 @@ LAYERS=(
   "reader"
   "partitions hm schedules channels"
   "module"
-  "schedule_check"
+  "schedule_check checks"
   "gen"
   "driver"
 )

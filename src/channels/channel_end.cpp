@@ -32,9 +32,15 @@ PortReference ResolveEnd(TranslationContext& ctx, const char* tag_line) {
 }
 
 ChannelRecord*& ChannelOf(const PortReference& port) {
-  if (port.Sampling != nullptr) return port.Sampling->Channel;
-  if (port.Queuing != nullptr) return port.Queuing->Channel;
+  if (PortRecord* named = port.Port()) return named->Channel;
   return port.Connection->Channel;
+}
+
+SourceKind KindOf(const PortReference& port) {
+  if (port.Sampling != nullptr) return SourceKind::kSampling;
+  if (port.Queuing != nullptr) return SourceKind::kQueuing;
+  if (port.Connection != nullptr) return SourceKind::kConnection;
+  return SourceKind::kNone;
 }
 
 void RequireUnused(TranslationContext& ctx, const PortReference& port, const char* tag_line) {
@@ -71,17 +77,15 @@ void RequireEmptyElementTag(TranslationContext& ctx, const char* tag_line) {
 void ReadSourceEnd(TranslationContext& ctx, ChannelState& state, const char* tag_line) {
   RequireEmptyElementTag(ctx, tag_line);
   const PortReference port = ResolveEnd(ctx, tag_line);
-  if (port.Sampling != nullptr) {
-    state.Kind = SourceKind::kSampling;
-    RequireSourceDirection(ctx, port.Sampling->Direction, tag_line);
-  } else if (port.Queuing != nullptr) {
-    state.Kind = SourceKind::kQueuing;
-    RequireSourceDirection(ctx, port.Queuing->Direction, tag_line);
-  } else if (port.Connection != nullptr) {
-    state.Kind = SourceKind::kConnection;
-    port.Connection->IsDestination = 0;
-  } else {
+  const SourceKind kind = KindOf(port);
+  if (kind == SourceKind::kNone) {
     FatalError(ctx, "PortName in Channel does not map to an existing port or connection:", tag_line);
+  }
+  state.Kind = kind;
+  if (const PortRecord* named = port.Port()) {
+    RequireSourceDirection(ctx, named->Direction, tag_line);
+  } else {
+    port.Connection->IsDestination = 0;
   }
   RequireUnused(ctx, port, tag_line);
 
@@ -98,29 +102,28 @@ void ReadDestinationEnd(TranslationContext& ctx, ChannelState& state, const char
   channel.Destinations.emplace_back();
   const bool had_destination = channel.Destinations.size() > 1;
   const PortReference port = ResolveEnd(ctx, tag_line);
-  if (port.Sampling != nullptr) {
-    RequireKind(ctx, state, SourceKind::kSampling, tag_line);
-    const SamplingPortRecord* source = channel.Source.Sampling;
-    if (state.Kind == SourceKind::kSampling && source != nullptr &&
-        source->MaxMessageSize != port.Sampling->MaxMessageSize) {
-      FatalError(ctx, "Channel contains sampling ports with differing MaxMessageSize values:", tag_line);
+  const SourceKind kind = KindOf(port);
+  if (kind == SourceKind::kNone) FatalError(ctx, "PortName in Channel does not map to an existing port:", tag_line);
+  // Only a sampling channel may have several destinations.
+  if (had_destination && kind == SourceKind::kQueuing) {
+    FatalError(ctx, "Queuing port channel contains multiple destinations:", tag_line);
+  }
+  if (had_destination && kind == SourceKind::kConnection) {
+    FatalError(ctx, "Connection channel contains multiple destinations:", tag_line);
+  }
+  RequireKind(ctx, state, kind, tag_line);
+  if (const PortRecord* named = port.Port()) {
+    // The source, when there is one, is of the same kind now.
+    const PortRecord* source = channel.Source.Port();
+    if (state.Kind == kind && source != nullptr && source->MaxMessageSize != named->MaxMessageSize) {
+      FatalError(ctx,
+                 kind == SourceKind::kSampling ? "Channel contains sampling ports with differing MaxMessageSize values:"
+                                               : "Channel contains queuing ports with differing MaxMessageSize values:",
+                 tag_line);
     }
-    RequireDestinationDirection(ctx, port.Sampling->Direction, tag_line);
-  } else if (port.Queuing != nullptr) {
-    if (had_destination) FatalError(ctx, "Queuing port channel contains multiple destinations:", tag_line);
-    RequireKind(ctx, state, SourceKind::kQueuing, tag_line);
-    const QueuingPortRecord* source = channel.Source.Queuing;
-    if (state.Kind == SourceKind::kQueuing && source != nullptr &&
-        source->MaxMessageSize != port.Queuing->MaxMessageSize) {
-      FatalError(ctx, "Channel contains queuing ports with differing MaxMessageSize values:", tag_line);
-    }
-    RequireDestinationDirection(ctx, port.Queuing->Direction, tag_line);
-  } else if (port.Connection != nullptr) {
-    if (had_destination) FatalError(ctx, "Connection channel contains multiple destinations:", tag_line);
-    RequireKind(ctx, state, SourceKind::kConnection, tag_line);
-    port.Connection->IsDestination = 1;
+    RequireDestinationDirection(ctx, named->Direction, tag_line);
   } else {
-    FatalError(ctx, "PortName in Channel does not map to an existing port:", tag_line);
+    port.Connection->IsDestination = 1;
   }
   RequireUnused(ctx, port, tag_line);
 

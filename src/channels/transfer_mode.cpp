@@ -20,9 +20,8 @@ bool HasProcedure(TranslationContext& ctx, const char* tag_line) {
 }
 
 int32_t MaxTransfersPerWindow(const PortReference& port) {
-  if (port.Sampling != nullptr) return port.Sampling->MaxTransfersPerWindow;
-  if (port.Queuing != nullptr) return port.Queuing->MaxTransfersPerWindow;
-  return 0;
+  const PortRecord* named = port.Port();
+  return named != nullptr ? named->MaxTransfersPerWindow : 0;
 }
 
 // A queuing destination passed the kind check, so a source is queuing too.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/diagnostics.h"
+#include "driver/long_options.h"
 #include "util/numbers.h"
 #include "util/paths.h"
 
@@ -60,6 +61,8 @@ std::string UsageText(const std::string& program_name) {
          "                    virtual application build\n";
 }
 
+std::string HelpText(const std::string& program_name) { return UsageText(program_name) + LongOptionsText(); }
+
 namespace {
 
 // Reads a number as the C "%d" conversion does: leading white space and a
@@ -83,68 +86,6 @@ void ReadDecimal(const char* text, int32_t* target) {
   }
   uint64_t bits = negative ? (~magnitude + 1) : magnitude;
   *target = static_cast<int32_t>(static_cast<uint32_t>(bits & 0xFFFFFFFFu));
-}
-
-// Decodes the long option argv[*i] ("--name", "--name=value" or "--name
-// value"). False for an unknown option or a missing or unknown value.
-bool DecodeLongOption(ModuleSettings& s, int argc, const char* const* argv, int* i) {
-  std::string name = argv[*i] + 2;
-  std::string value;
-  bool has_value = false;
-  const size_t equals = name.find('=');
-  if (equals != std::string::npos) {
-    value = name.substr(equals + 1);
-    name.resize(equals);
-    has_value = true;
-  }
-  auto take_value = [&]() {
-    if (has_value) return true;
-    if (*i + 1 >= argc) return false;
-    value = argv[++*i];
-    return true;
-  };
-  if (name == "version" && !has_value) {
-    s.ShowVersion = true;
-    return true;
-  }
-  if (name == "depfile") {
-    if (!take_value() || value.empty()) return false;
-    s.DepFileName = value;
-    return true;
-  }
-  if (name == "schedule-svg") {
-    if (!take_value() || value.empty()) return false;
-    s.ScheduleSvgFileName = value;
-    return true;
-  }
-  if (name == "check-schedule") {
-    // The value is optional, so it is never taken from the next argument.
-    if (!has_value || value == "warn") {
-      s.CheckSchedule = ScheduleCheckMode::Warn;
-    } else if (value == "error") {
-      s.CheckSchedule = ScheduleCheckMode::Error;
-    } else {
-      return false;
-    }
-    return true;
-  }
-  if (name == "sarif") {
-    if (!take_value() || value.empty()) return false;
-    s.SarifFileName = value;
-    return true;
-  }
-  if (name == "diagnostics") {
-    if (!take_value()) return false;
-    if (value == "classic") {
-      s.Diagnostics = DiagnosticsLayout::Classic;
-    } else if (value == "gnu") {
-      s.Diagnostics = DiagnosticsLayout::Gnu;
-    } else {
-      return false;
-    }
-    return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -312,7 +253,7 @@ bool DecodeOptions(TranslationContext& ctx, int argc, const char* const* argv) {
         return false;
     }
   }
-  return s.XmlFileNameSet || s.ShowVersion;
+  return s.XmlFileNameSet || s.ShowVersion || s.ShowHelp;
 }
 
 void DeriveSettings(TranslationContext& ctx) {

@@ -10,6 +10,9 @@ namespace cfgxlate {
 // The usage text, shown for every command-line error.
 std::string UsageText(const std::string& program_name);
 
+// The usage text and the long options, for --help.
+std::string HelpText(const std::string& program_name);
+
 // "cfgxlate <version>" and a newline, for --version.
 std::string VersionText();
 std::string ToolVersion();

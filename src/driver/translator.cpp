@@ -13,6 +13,7 @@
 #include "gen/svg/schedule_svg.h"
 #include "module/module_element.h"
 #include "schedule_check/schedule_check.h"
+#include "schedules/window_index.h"
 #include "util/paths.h"
 
 namespace cfgxlate {
@@ -22,14 +23,16 @@ namespace {
 void RunPhases(TranslationContext& ctx) {
   DeriveSettings(ctx);
   ReadConfiguration(ctx);
+  // One view of the schedules' windows for every phase that reads them.
+  const ScheduleIndex schedules = BuildScheduleIndex(ctx);
   ScheduleFindings findings;
-  if (ctx.settings.CheckSchedule != ScheduleCheckMode::Off) findings = RunScheduleCheck(ctx);
+  if (ctx.settings.CheckSchedule != CheckMode::Off) findings = RunScheduleCheck(ctx, schedules);
   GenerateObjectTables(ctx);
-  WriteIntegrateFile(ctx);
+  WriteIntegrateFile(ctx, schedules);
   if (ctx.model.partitions.ShadowTableWanted != 0) WriteShadowTable(ctx);
   if (ctx.model.partitions.ClientTableWanted != 0) WriteClientTable(ctx);
   // Last, so that a failed run never leaves a picture behind.
-  if (!ctx.settings.ScheduleSvgFileName.empty()) WriteScheduleSvg(ctx, findings);
+  if (!ctx.settings.ScheduleSvgFileName.empty()) WriteScheduleSvg(ctx, schedules, findings);
   // Last: only a run that wrote everything leaves a dependency file.
   if (!ctx.settings.DepFileName.empty()) WriteDepFile(ctx);
 }
@@ -50,7 +53,9 @@ int RunTranslator(int argc, const char* const* argv, FileSystem& fs, Console& co
       // integrate file): the name it found stands.
       decoded = true;
       ctx.report.KeepLog = !ctx.settings.SarifFileName.empty();
-      if (ctx.settings.ShowVersion) {
+      if (ctx.settings.ShowHelp) {
+        console.Out(HelpText(ctx.report.ProgramName));
+      } else if (ctx.settings.ShowVersion) {
         console.Out(VersionText());
       } else {
         RunPhases(ctx);

@@ -22,6 +22,8 @@ struct PortReference {
   QueuingPortRecord* Queuing = nullptr;
   ConnectionRecord* Connection = nullptr;
   bool IsNone() const { return Sampling == nullptr && Queuing == nullptr && Connection == nullptr; }
+  // The sampling or queuing port; nullptr for a connection or none.
+  PortRecord* Port() const { return Sampling != nullptr ? static_cast<PortRecord*>(Sampling) : Queuing; }
 };
 
 struct ChannelRecord {

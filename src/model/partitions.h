@@ -120,33 +120,29 @@ constexpr int32_t kSourcePort = 0;
 constexpr int32_t kDestinationPort = 1;
 constexpr int32_t SYSTEM_LIMIT_MESSAGE_SIZE = 16777215;
 
-struct SamplingPortRecord {
+// What sampling and queuing ports have in common; a channel end that names
+// either kind reaches it through PortReference::Port().
+struct PortRecord {
   std::string Name;
   int32_t Direction = kSourcePort;
   PartitionRecord* Partition = nullptr;
   ChannelRecord* Channel = nullptr;
   int32_t ObjectIndex = 0;
   int32_t KernelObjectNumber = 0;
-  int32_t RegionIndex = 0;
   int32_t MaxMessageSize = 0;
-  int64_t RefreshRateSeconds = 0;  // nanoseconds
   int32_t MaxTransfersPerWindow = 0;
   int32_t PortMapping = 0;
 };
 
-struct QueuingPortRecord {
-  std::string Name;
-  int32_t Direction = kSourcePort;
+struct SamplingPortRecord : PortRecord {
+  int32_t RegionIndex = 0;
+  int64_t RefreshRateSeconds = 0;  // nanoseconds
+};
+
+struct QueuingPortRecord : PortRecord {
   int32_t Discipline = 0;
-  ChannelRecord* Channel = nullptr;
-  PartitionRecord* Partition = nullptr;
-  int32_t ObjectIndex = 0;
-  int32_t KernelObjectNumber = 0;
   int32_t SuspensionDevice = 0;
-  int32_t MaxMessageSize = 0;
   int32_t MaxNbMessages = 0;
-  int32_t MaxTransfersPerWindow = 0;
-  int32_t PortMapping = 0;
 };
 
 struct ConnectionRecord {

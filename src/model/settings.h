@@ -13,9 +13,11 @@ enum class VerboseStream { None, StandardOutput, StandardError };
 // How messages that carry an input line are laid out (--diagnostics).
 enum class DiagnosticsLayout { Classic, Gnu };
 
-// --check-schedule: off, findings as warnings, or findings as errors that
-// end the run before any output is written.
-enum class ScheduleCheckMode { Off, Warn, Error };
+// A check with rules of its own (--check-schedule): off, findings as
+// warnings, or findings as errors that end the run before any output is
+// written.
+enum class CheckMode { Off, Warn, Error };
+using ScheduleCheckMode = CheckMode;
 
 // One per-core lock priority text of a CoreAGLockPriorityTable.
 struct CoreAGLockPriorityEntry {
@@ -62,11 +64,12 @@ struct ModuleSettings {
 
   // Long options.
   bool ShowVersion = false;
+  bool ShowHelp = false;
   std::string DepFileName;          // empty: no depfile
   std::string ScheduleSvgFileName;  // empty: no picture
   std::string SarifFileName;        // empty: no SARIF log of the run
   DiagnosticsLayout Diagnostics = DiagnosticsLayout::Classic;
-  ScheduleCheckMode CheckSchedule = ScheduleCheckMode::Off;
+  CheckMode CheckSchedule = CheckMode::Off;
 
   // Module element.
   std::string ModuleName;  // as written; empty when not given

@@ -39,8 +39,7 @@ void ReadSemaphoreKind(TranslationContext& ctx, const char* tag_line, SemaphoreR
   if (EqualsIgnoreCase(text, "Binary")) FatalError(ctx, "Binary semaphores not supported:", tag_line);
   if (EqualsIgnoreCase(text, "Counting")) {
     semaphore.Kind = kCountingSemaphore;
-    if (const char* initial = FindAttribute(ctx, tag_line, "InitialValue"))
-      semaphore.Value = LeadingInteger(initial);
+    if (const char* initial = FindAttribute(ctx, tag_line, "InitialValue")) semaphore.Value = LeadingInteger(initial);
   } else if (EqualsIgnoreCase(text, "HighestLocker")) {
     semaphore.Kind = kHighestLockerSemaphore;
     const char* priority = FindAttribute(ctx, tag_line, "Priority");

@@ -1,7 +1,6 @@
 #include "partitions/object_attributes.h"
 
 #include "core/diagnostics.h"
-#include "partitions/partition_objects.h"
 #include "reader/attributes.h"
 #include "util/text.h"
 
@@ -14,12 +13,23 @@ std::string ReadRequiredName(TranslationContext& ctx, const char* tag_line, cons
   return BlanksToUnderscores(AttributeText(value));
 }
 
-void ReadOptionalBoolean(TranslationContext& ctx, const char* tag_line, const char* attribute, const char* message,
+bool ReadOptionalBoolean(TranslationContext& ctx, const char* tag_line, AttributeName attribute, const char* message,
                          int32_t& field) {
-  if (const char* value = FindAttribute(ctx, tag_line, attribute)) {
-    field = ParseBoolean(ctx.report, value, message, tag_line);
-  }
+  const char* value = attribute.alternative != nullptr
+                          ? FindAttributeEither(ctx, tag_line, attribute.name, attribute.alternative)
+                          : FindAttribute(ctx, tag_line, attribute.name);
+  if (value == nullptr) return false;
+  field = ParseBoolean(ctx.report, value, message, tag_line);
+  return true;
 }
+
+namespace {
+
+int32_t ObjectNumberThreshold(const TranslationContext& ctx, const PartitionRecord& partition) {
+  return partition.KernelPartition != 0 ? ctx.settings.NextKernelObject : ctx.settings.FirstVirtualUserObject;
+}
+
+}  // namespace
 
 void CheckObjectNumber(TranslationContext& ctx, const char* tag_line, const PartitionRecord& partition,
                        int64_t lowest_number_used) {

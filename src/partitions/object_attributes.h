@@ -1,7 +1,7 @@
-// Attribute readers shared by the object and port elements of a partition.
-// Every reader examines one attribute (or one pair of alternatives) of the
-// tag line, so a handler's sequence of calls fixes the order in which its
-// checks fail.
+// Attribute readers shared by the partition element and its object and port
+// elements. Every reader examines one attribute (or one pair of
+// alternatives) of the tag line, so a handler's sequence of calls fixes the
+// order in which its checks fail.
 #pragma once
 
 #include <cstdint>
@@ -16,13 +16,24 @@ namespace cfgxlate::object_attributes {
 std::string ReadRequiredName(TranslationContext& ctx, const char* tag_line, const char* attribute,
                              const char* missing_message);
 
-// Sets `field` from a boolean attribute when it is present.
-void ReadOptionalBoolean(TranslationContext& ctx, const char* tag_line, const char* attribute, const char* message,
+// An attribute's name, and the other spelling looked up when it is absent.
+struct AttributeName {
+  // Implicit, so that a single name is written as itself.
+  AttributeName(const char* name) : name(name) {}
+  AttributeName(const char* name, const char* alternative) : name(name), alternative(alternative) {}
+  const char* name;
+  const char* alternative = nullptr;
+};
+
+// Sets `field` from a boolean attribute when it is present ("true"/"false"
+// in any letter case, fatal with `message` otherwise); true when it was.
+bool ReadOptionalBoolean(TranslationContext& ctx, const char* tag_line, AttributeName attribute, const char* message,
                          int32_t& field);
 
-// Fatal "value too small" unless `lowest_number_used` reaches the
-// partition's threshold. 64-bit so that callers may subtract from a
-// 32-bit number without overflow.
+// Fatal "value too small" unless `lowest_number_used` reaches the lowest
+// number a user may give in the partition: the kernel's next object number
+// in the kernel partition, the first virtual user object elsewhere. 64-bit
+// so that callers may subtract from a 32-bit number without overflow.
 void CheckObjectNumber(TranslationContext& ctx, const char* tag_line, const PartitionRecord& partition,
                        int64_t lowest_number_used);
 

@@ -1,4 +1,4 @@
-// Processes and tasks; the object-number threshold of a partition.
+// Processes and tasks.
 #include "partitions/partition_objects.h"
 
 #include "core/diagnostics.h"
@@ -32,10 +32,6 @@ bool VirtualDomain(const PartitionRecord& partition) {
 }
 
 }  // namespace
-
-int32_t ObjectNumberThreshold(const TranslationContext& ctx, const PartitionRecord& partition) {
-  return partition.KernelPartition != 0 ? ctx.settings.NextKernelObject : ctx.settings.FirstVirtualUserObject;
-}
 
 void ReadProcess(TranslationContext& ctx, const char* tag_line, PartitionRecord& partition) {
   if (partition.NoObjects != 0) {

@@ -118,39 +118,44 @@ int32_t ReadPortMapping(TranslationContext& ctx, const char* tag_line) {
   return mapping;
 }
 
+// The attributes both kinds of port begin with.
+void ReadPortStart(TranslationContext& ctx, const char* tag_line, PartitionRecord& partition,
+                   const char* direction_message, PortRecord& port) {
+  CheckPortsAllowed(ctx, tag_line, partition);
+  port.Partition = &partition;
+  port.Name = ReadPortName(ctx, tag_line);
+  port.Direction = ReadDirection(ctx, tag_line, direction_message);
+  port.MaxMessageSize = ReadMaxMessageSize(ctx, tag_line);
+}
+
+// And those they end with.
+void ReadPortEnd(TranslationContext& ctx, const char* tag_line, const char* upper_limit_message, PortRecord& port) {
+  port.MaxTransfersPerWindow = ReadMaxTransfersPerWindow(ctx, tag_line, port.Direction, upper_limit_message);
+  port.PortMapping = ReadPortMapping(ctx, tag_line);
+}
+
 }  // namespace
 
 void ReadSamplingPort(TranslationContext& ctx, const char* tag_line, PartitionRecord& partition) {
-  CheckPortsAllowed(ctx, tag_line, partition);
   SamplingPortRecord port;
-  port.Partition = &partition;
-  port.Name = ReadPortName(ctx, tag_line);
-  port.Direction = ReadDirection(ctx, tag_line, "Invalid Sampling Port Direction specifier:");
-  port.MaxMessageSize = ReadMaxMessageSize(ctx, tag_line);
+  ReadPortStart(ctx, tag_line, partition, "Invalid Sampling Port Direction specifier:", port);
   if (const char* value = FindAttribute(ctx, tag_line, "RefreshRateSeconds")) {
     port.RefreshRateSeconds = ReadRefreshRate(ctx, value, tag_line);
   }
-  port.MaxTransfersPerWindow = ReadMaxTransfersPerWindow(
-      ctx, tag_line, port.Direction,
-      "Invalid MaxTransfersPerWindow specification, value to large (> 255) for Sampling Ports:");
-  port.PortMapping = ReadPortMapping(ctx, tag_line);
+  ReadPortEnd(ctx, tag_line,
+              "Invalid MaxTransfersPerWindow specification, value to large (> 255) for Sampling Ports:", port);
   partition.SamplingPorts.push_back(std::move(port));
 }
 
 void ReadQueuingPort(TranslationContext& ctx, const char* tag_line, PartitionRecord& partition) {
-  CheckPortsAllowed(ctx, tag_line, partition);
   QueuingPortRecord port;
-  port.Partition = &partition;
-  port.Name = ReadPortName(ctx, tag_line);
-  port.Direction = ReadDirection(ctx, tag_line, "Invalid Queuing Port Direction specifier:");
-  port.MaxMessageSize = ReadMaxMessageSize(ctx, tag_line);
+  ReadPortStart(ctx, tag_line, partition, "Invalid Queuing Port Direction specifier:", port);
   const char* messages = FindAttribute(ctx, tag_line, "MaxNbMessages");
   if (messages == nullptr) messages = FindAttribute(ctx, tag_line, "MaxNbMessage");
   if (messages == nullptr) FatalError(ctx, "Required MaxNbMessage or MaxNbMessages field missing:", tag_line);
   port.MaxNbMessages = ParseDecOrHex(ctx.report, messages, tag_line);
   if (port.MaxNbMessages < 1) FatalError(ctx, "Invalid MaxNbMessage/MaxNbMessages specification:", tag_line);
-  port.MaxTransfersPerWindow = ReadMaxTransfersPerWindow(ctx, tag_line, port.Direction, nullptr);
-  port.PortMapping = ReadPortMapping(ctx, tag_line);
+  ReadPortEnd(ctx, tag_line, nullptr, port);
   partition.QueuingPorts.push_back(std::move(port));
 }
 

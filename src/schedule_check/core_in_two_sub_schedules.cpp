@@ -4,12 +4,13 @@
 #include <map>
 #include <tuple>
 
+#include "checks/other_tag.h"
 #include "util/text.h"
 
 namespace cfgxlate {
 
 void CheckCoreInTwoSubSchedules(const TranslationContext& ctx, const CheckedModuleSchedule& module,
-                                ScheduleFindings& findings) {
+                                ScheduleSink& found) {
   if (ctx.settings.MultiCore == 0) return;
   // The sub-schedules with windows on each core, in reading order.
   std::map<int32_t, std::vector<size_t>> users;
@@ -29,10 +30,10 @@ void CheckCoreInTwoSubSchedules(const TranslationContext& ctx, const CheckedModu
   for (const auto& [j, i, core] : shared) {
     const ModuleScheduleRecord& later = *module.parts[j].record;
     const ModuleScheduleRecord& earlier = *module.parts[i].record;
-    const std::string text = Format("sub-schedule %d places windows on core %d, as does sub-schedule %d (",
+    const std::string text = Format("sub-schedule %d places windows on core %d, as does sub-schedule %d ",
                                     later.ScheduleIdentifier, core, earlier.ScheduleIdentifier) +
-                             LineReference(ctx, earlier.Spot, later.Spot) + ")";
-    findings.push_back({ScheduleRule::CoreInTwoSubSchedules, &later.Spot, text, {nullptr, nullptr}});
+                             OtherTagReference(ctx, earlier.Spot, later.Spot);
+    found.Add(later.Spot, text, &earlier.Spot);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "schedule_check/checked_windows.h"
 #include "schedule_check/schedule_findings.h"
+#include "schedule_check/schedule_scopes.h"
 
 namespace cfgxlate {
 
@@ -9,6 +9,6 @@ namespace cfgxlate {
 // of one module schedule with windows on the same core, once per pair and
 // core, reported at the later sub-schedule.
 void CheckCoreInTwoSubSchedules(const TranslationContext& ctx, const CheckedModuleSchedule& module,
-                                ScheduleFindings& findings);
+                                ScheduleSink& found);
 
 }  // namespace cfgxlate

@@ -3,6 +3,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "schedules/schedule_view.h"
+
 namespace cfgxlate {
 
 namespace {

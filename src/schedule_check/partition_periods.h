@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "schedule_check/checked_windows.h"
+#include "schedule_check/schedule_scopes.h"
 
 namespace cfgxlate {
 

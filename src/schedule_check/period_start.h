@@ -7,6 +7,6 @@ namespace cfgxlate {
 
 // period-start: windows marked PartitionPeriodStart off the period grid,
 // or a second one in one period.
-void CheckPeriodStart(const TranslationContext& ctx, const PartitionPeriods& periods, ScheduleFindings& findings);
+void CheckPeriodStart(const TranslationContext& ctx, const PartitionPeriods& periods, ScheduleSink& found);
 
 }  // namespace cfgxlate

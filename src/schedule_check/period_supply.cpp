@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "schedule_check/schedule_phrases.h"
 #include "schedules/exact_times.h"
 #include "util/text.h"
 
@@ -49,7 +50,7 @@ std::vector<Interval> CoveredTime(const PartitionPeriods& p) {
 
 }  // namespace
 
-void CheckPeriodSupply(const PartitionPeriods& p, ScheduleFindings& findings) {
+void CheckPeriodSupply(const TranslationContext&, const PartitionPeriods& p, ScheduleSink& found) {
   if (p.duration <= 0) return;
   const uint64_t needed = static_cast<uint64_t>(p.duration);
   const std::vector<Interval> covered = CoveredTime(p);
@@ -74,7 +75,7 @@ void CheckPeriodSupply(const PartitionPeriods& p, ScheduleFindings& findings) {
                                Format(" ms in its period %llu", static_cast<unsigned long long>(k)) + " (from " +
                                ExactMilliseconds(start) + " ms to " + ExactMilliseconds(start + p.period) +
                                " ms), less than its duration of " + ExactMilliseconds(needed) + " ms";
-      findings.push_back({ScheduleRule::PeriodSupply, p.first_spot, text, {nullptr, nullptr}});
+      found.Add(*p.first_spot, text);
       return;
     }
     ++k;

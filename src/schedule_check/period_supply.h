@@ -7,6 +7,6 @@ namespace cfgxlate {
 
 // period-supply: the first period in which the partition's windows (its
 // own and those it shares) give it less than its duration.
-void CheckPeriodSupply(const PartitionPeriods& periods, ScheduleFindings& findings);
+void CheckPeriodSupply(const TranslationContext& ctx, const PartitionPeriods& periods, ScheduleSink& found);
 
 }  // namespace cfgxlate

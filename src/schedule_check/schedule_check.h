@@ -5,17 +5,18 @@
 
 #include "core/context.h"
 #include "schedule_check/schedule_findings.h"
+#include "schedules/window_index.h"
 
 namespace cfgxlate {
 
 // Finds, reports and returns the findings, in their fixed order: module
 // schedule by module schedule in definition order, each by the reading
-// order of the tags named, then never-scheduled in partition order. With
+// order of the tags named, then the findings on the whole run. With
 // --check-schedule=error every finding is an error and, when there is any,
 // the run ends here.
-ScheduleFindings RunScheduleCheck(TranslationContext& ctx);
+ScheduleFindings RunScheduleCheck(TranslationContext& ctx, const ScheduleIndex& index);
 
 // The findings alone, unreported.
-ScheduleFindings FindScheduleFaults(TranslationContext& ctx);
+ScheduleFindings FindScheduleFaults(const TranslationContext& ctx, const ScheduleIndex& index);
 
 }  // namespace cfgxlate

@@ -1,27 +1,20 @@
-// What the schedule check found: each finding names one tag (the line it is
-// reported at) and the window bars the picture marks.
+// What the schedule check found: each finding names the tag it is reported
+// at, possibly a second tag, and the window bars the picture marks.
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "checks/finding.h"
 #include "model/schedules.h"
-#include "model/source_spot.h"
-#include "schedule_check/schedule_rules.h"
 
 namespace cfgxlate {
 
-struct ScheduleFinding {
-  ScheduleRule rule = ScheduleRule::WindowOutsideFrame;
-  const SourceSpot* spot = nullptr;  // the tag named
-  std::string text;
+struct ScheduleFinding : Finding {
   // The windows the finding is about (null when fewer, or about none).
   const WindowRecord* windows[2] = {nullptr, nullptr};
-  // A second tag the finding names, and what it is (for the log).
-  const SourceSpot* other = nullptr;
-  std::string other_text = {};
 };
 
 using ScheduleFindings = std::vector<ScheduleFinding>;
+using ScheduleSink = FindingSink<ScheduleFinding>;
 
 }  // namespace cfgxlate

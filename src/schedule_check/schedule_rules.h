@@ -1,39 +1,35 @@
-// The rules of the schedule check: one table of identifiers, one-line
-// descriptions and help texts, read by the check, the schedule picture and
-// machine-readable logs. Each rule's code is in the file named after its
-// identifier (window-overlap: window_overlap.cpp).
+// The rules of the schedule check: one table with one row per rule (its
+// identifier, one-line description, help text, scope and function), read by
+// the check, the picture's marks, the run's log and the test that holds the
+// README and the manual page to it. A rule's code is in the file named
+// after its identifier (window-overlap: window_overlap.cpp).
 #pragma once
 
 #include <cstddef>
+#include <variant>
 
-#include "core/diagnostic_log.h"
+#include "checks/check_rules.h"
+#include "schedule_check/partition_periods.h"
+#include "schedule_check/schedule_findings.h"
+#include "schedule_check/schedule_scopes.h"
 
 namespace cfgxlate {
 
-// In table order, which is also the order of rule lists in the picture.
-enum class ScheduleRule {
-  WindowOutsideFrame,
-  WindowOverlap,
-  CoreInTwoSubSchedules,
-  FrameNotMultiple,
-  PeriodSupply,
-  PeriodStart,
-  NeverScheduled,
-};
+// The scopes a schedule rule runs on: each schedule with one major frame (a
+// sub-schedule, or a module schedule without multiple-core support), each
+// module schedule, each partition's periods in a module schedule, and the
+// run as a whole, through its window index.
+using OnEachSchedule = RuleOn<CheckedSchedule, ScheduleFinding>;
+using OnEachModuleSchedule = RuleOn<CheckedModuleSchedule, ScheduleFinding>;
+using OnEachPartitionPeriods = RuleOn<PartitionPeriods, ScheduleFinding>;
+using OnTheRun = RuleOn<ScheduleIndex, ScheduleFinding>;
+using ScheduleRuleRun = std::variant<OnEachSchedule, OnEachModuleSchedule, OnEachPartitionPeriods, OnTheRun>;
 
-struct ScheduleRuleInfo {
-  ScheduleRule rule;
-  const char* id;
-  const char* description;  // one line
-  const char* help;         // what to change
-};
+using ScheduleRuleInfo = CheckRule<ScheduleRuleRun>;
 
-constexpr size_t kScheduleRuleCount = 7;
-
-// The table, in rule order.
+// The table in rule order, which is the order of one tag's findings and of
+// rule lists in the picture; kScheduleRuleCount rows.
 const ScheduleRuleInfo* ScheduleRules();
-const ScheduleRuleInfo& RuleInfo(ScheduleRule rule);
-// The same texts as the log of a run names its rules.
-const DiagnosticRule& LoggedRule(ScheduleRule rule);
+extern const size_t kScheduleRuleCount;
 
 }  // namespace cfgxlate

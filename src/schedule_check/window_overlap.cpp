@@ -4,7 +4,8 @@
 #include <map>
 #include <unordered_set>
 
-#include "schedules/exact_times.h"
+#include "checks/other_tag.h"
+#include "schedule_check/schedule_phrases.h"
 #include "util/text.h"
 
 namespace cfgxlate {
@@ -17,14 +18,9 @@ struct Overlap {
   int32_t core;  // the lowest core both occupy
 };
 
-std::string WindowText(const CheckedWindow& w) {
-  return "window of " + PartitionNameOf(*w.partition) + " from " + ExactMilliseconds(static_cast<uint64_t>(w.start)) +
-         " ms to " + ExactMilliseconds(w.End()) + " ms";
-}
-
 }  // namespace
 
-void CheckWindowOverlap(const TranslationContext& ctx, const CheckedSchedule& part, ScheduleFindings& findings) {
+void CheckWindowOverlap(const TranslationContext& ctx, const CheckedSchedule& part, ScheduleSink& found) {
   const std::vector<CheckedWindow>& windows = part.windows;
   // Windows on each core, in ascending core order.
   std::map<int32_t, std::vector<size_t>> on_core;
@@ -62,15 +58,14 @@ void CheckWindowOverlap(const TranslationContext& ctx, const CheckedSchedule& pa
   for (const Overlap& o : overlaps) {
     const CheckedWindow& first = windows[o.earlier];
     const CheckedWindow& second = windows[o.later];
-    std::string text = WindowText(second) + " overlaps the " + WindowText(first) + " (" +
-                       LineReference(ctx, first.window->Spot, second.window->Spot) + ")";
+    const SourceSpot& at = second.window->Spot;
+    const SourceSpot& other = first.window->Spot;
+    std::string text =
+        WindowFromTo(second) + " overlaps the " + WindowFromTo(first) + " " + OtherTagReference(ctx, other, at);
     if (multicore) text += Format(" on core %d", o.core);
-    findings.push_back({ScheduleRule::WindowOverlap,
-                        &second.window->Spot,
-                        text,
-                        {second.window, first.window},
-                        &first.window->Spot,
-                        "The " + WindowText(first)});
+    ScheduleFinding& finding = found.Add(at, text, &other, OtherWindow(first));
+    finding.windows[0] = second.window;
+    finding.windows[1] = first.window;
   }
 }
 

@@ -149,8 +149,7 @@ void ReadMajorFrameReleaseSemaphores(TranslationContext& ctx, PartitionScheduleS
   if (value == nullptr) return;
   if (scope.null_partition) FatalError(ctx, "Cannot specify MajorFrameReleaseSemaphore for NULLPartition:", tag_line);
   std::vector<std::string> found;
-  for (; value != nullptr;
-       value = FindAttributeFrom(ctx, tag_line, AfterValue(value), "MajorFrameReleaseSemaphore")) {
+  for (; value != nullptr; value = FindAttributeFrom(ctx, tag_line, AfterValue(value), "MajorFrameReleaseSemaphore")) {
     found.push_back(AttributeText(value));
   }
   // Each one goes to the front of the list.

@@ -54,13 +54,18 @@ bool ExactSecondsToNanoseconds(const std::string& text, int64_t* nanoseconds) {
 }
 
 std::string ExactMilliseconds(uint64_t nanoseconds) {
-  const uint64_t value = nanoseconds;
-  std::string text = Format("%" PRIu64, value / 1000000u);
-  uint64_t rest = value % 1000000u;
+  std::string text = Format("%" PRIu64, nanoseconds / 1000000u);
+  const uint64_t rest = nanoseconds % 1000000u;
   if (rest == 0) return text;
   std::string digits = Format("%06" PRIu64, rest);
   while (digits.back() == '0') digits.pop_back();
   return text + "." + digits;
+}
+
+std::string Milliseconds(int64_t nanoseconds) {
+  // The magnitude as unsigned, so that the lowest int64 has one too.
+  if (nanoseconds >= 0) return ExactMilliseconds(static_cast<uint64_t>(nanoseconds));
+  return "-" + ExactMilliseconds(~static_cast<uint64_t>(nanoseconds) + 1);
 }
 
 }  // namespace cfgxlate

@@ -1,5 +1,6 @@
 // Times read exactly, to the nanosecond, with no floating point: what the
-// schedule check compares, where the seconds the generators use may round.
+// schedule check compares and the picture places, where the seconds the
+// generators use may round; and milliseconds as people read them.
 #pragma once
 
 #include <cstdint>
@@ -15,5 +16,8 @@ bool ExactSecondsToNanoseconds(const std::string& text, int64_t* nanoseconds);
 
 // "2.5" for 2500000 ns: milliseconds, exact, without trailing zeros.
 std::string ExactMilliseconds(uint64_t nanoseconds);
+
+// The same for a signed time: -1500000 gives "-1.5"; the lowest int64 too.
+std::string Milliseconds(int64_t nanoseconds);
 
 }  // namespace cfgxlate

@@ -1,6 +1,7 @@
 #include "schedules/partition_schedule.h"
 
 #include <cstring>
+#include <utility>
 
 #include "core/diagnostics.h"
 #include "partitions/partition_lookup.h"
@@ -9,17 +10,14 @@
 #include "schedules/partition_schedule_children.h"
 #include "schedules/restart_schedule.h"
 #include "schedules/schedule_period.h"
+#include "schedules/schedule_view.h"
 #include "util/text.h"
 
 namespace cfgxlate {
 
-namespace {}  // namespace
-
 PartitionScheduleEntry* ScheduleEntryFor(ModuleScheduleRecord& schedule, const PartitionRecord& partition) {
-  if (partition.KernelPartition != 0) return &schedule.KernelEntry;
-  const int32_t index = partition.PartitionIndex;
-  if (index < 1 || static_cast<size_t>(index) > schedule.PartitionEntries.size()) return nullptr;
-  return &schedule.PartitionEntries[static_cast<size_t>(index) - 1];
+  // The reader fills the entry the one lookup finds.
+  return const_cast<PartitionScheduleEntry*>(EntryOf(std::as_const(schedule), partition));
 }
 
 ModuleScheduleRecord& FirstSubSchedule(ModuleScheduleRecord& sub_schedule) {

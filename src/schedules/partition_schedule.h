@@ -25,8 +25,8 @@ struct PartitionScheduleScope {
   bool null_core_given = false;
 };
 
-// The entry of `partition` in `schedule`: the kernel entry, or the entry at
-// PartitionIndex - 1; null when the partition has none there.
+// The entry of `partition` in `schedule` that reading fills (EntryOf in
+// schedules/schedule_view.h); null when the partition has none there.
 PartitionScheduleEntry* ScheduleEntryFor(ModuleScheduleRecord& schedule, const PartitionRecord& partition);
 
 // The first sub-schedule of a sub-schedule's module schedule, where values

@@ -30,4 +30,10 @@ double ScanSeconds(const char* value) {
   return seconds;
 }
 
+int64_t TimeTextToNanoseconds(const std::string& seconds_text) {
+  int64_t nanoseconds = 0;
+  if (!SecondsToNanoseconds(ScanSeconds(seconds_text.c_str()), &nanoseconds)) return 0;
+  return nanoseconds;
+}
+
 }  // namespace cfgxlate

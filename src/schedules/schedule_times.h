@@ -20,4 +20,9 @@ std::string NanosecondsToSecondsText(int64_t nanoseconds);
 // A seconds attribute value read with "%lf"; 0.0 when it does not scan.
 double ScanSeconds(const char* value);
 
+// A window or major-frame text as held in the model, converted the way the
+// translator converts seconds ("%lf", times 1e9, truncated toward zero); 0
+// when it does not scan or is beyond the 64-bit range.
+int64_t TimeTextToNanoseconds(const std::string& seconds_text);
+
 }  // namespace cfgxlate

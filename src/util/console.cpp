@@ -2,7 +2,11 @@
 
 #include <cstdio>
 
+#include "util/host_files.h"
+
 namespace cfgxlate {
+
+StdConsole::StdConsole() { SetStandardStreamsToBytes(); }
 
 void StdConsole::Out(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 

@@ -16,8 +16,7 @@ class Console {
 };
 
 // The process's standard output and standard error, written as bytes with
-// no line-end translation (the constructor is in console_posix.cpp or
-// console_win32.cpp, as the build picks).
+// no line-end translation.
 class StdConsole : public Console {
  public:
   StdConsole();

@@ -18,7 +18,7 @@ namespace cfgxlate {
 class InputFile {
  public:
   static constexpr int kEndOfFile = -1;
-  virtual ~InputFile() = default;
+  virtual ~InputFile() { LeaveOpenInputs(); }
 
   // The next byte (0..255), or kEndOfFile.
   int Get() {
@@ -34,13 +34,19 @@ class InputFile {
   // Takes `count` bytes of those Pending returned.
   void Skip(size_t count) { next_ += count; }
   // Closes the file; false when the system reports an error.
-  virtual bool Close() = 0;
+  bool Close() {
+    LeaveOpenInputs();
+    return Release();
+  }
 
  protected:
   // The next block of the file, valid until the next call; false at the end.
   virtual bool NextBlock(const char** data, size_t* size) = 0;
+  // Gives the file back to the system; harmless when done already.
+  virtual bool Release() = 0;
 
  private:
+  friend class FileSystem;
   bool Refill() {
     size_t size = 0;
     if (!NextBlock(&next_, &size) || size == 0) {
@@ -50,8 +56,14 @@ class InputFile {
     end_ = next_ + size;
     return true;
   }
+  void LeaveOpenInputs() {
+    if (open_inputs_ != nullptr) --*open_inputs_;
+    open_inputs_ = nullptr;
+  }
   const char* next_ = nullptr;
   const char* end_ = nullptr;
+  // The file system's count of open inputs, while this one is among them.
+  int* open_inputs_ = nullptr;
 };
 
 // A generated file while it is written. The bytes go to a temporary beside
@@ -71,9 +83,13 @@ class OutputFile {
 
 class FileSystem {
  public:
+  // Input files held open at once; a configuration that nests includes
+  // deeper (a file including itself) is refused like any failing open.
+  static constexpr int kMaxOpenInputFiles = 1000;
+
   virtual ~FileSystem() = default;
   // Opens a file for binary reading; nullptr when it cannot be opened.
-  virtual std::unique_ptr<InputFile> OpenForReading(const std::string& path) = 0;
+  std::unique_ptr<InputFile> OpenForReading(const std::string& path);
   // Starts writing a file; nullptr when it cannot be written (the target is
   // a directory, or no temporary can be created beside it).
   virtual std::unique_ptr<OutputFile> OpenForWriting(const std::string& path) = 0;
@@ -88,33 +104,34 @@ class FileSystem {
   // Writes a whole file through OpenForWriting; false when it cannot be
   // written.
   bool WriteFile(const std::string& path, const std::string& contents);
+
+ protected:
+  // The file itself, for OpenForReading, which counts it.
+  virtual std::unique_ptr<InputFile> OpenInput(const std::string& path) = 0;
+
+ private:
+  int open_inputs_ = 0;
 };
 
-// The host's files (file_system_posix.cpp or file_system_win32.cpp, as the
-// build picks).
+// The host's files, through the system calls of host_files.h.
 class RealFileSystem : public FileSystem {
  public:
-  // Input files held open at once; a configuration that nests includes
-  // deeper (a file including itself) is refused like any failing open.
-  static constexpr int kMaxOpenInputFiles = 1000;
+  // Temporary names tried beside one target before giving up.
+  static constexpr int kTemporaryNameAttempts = 100;
 
-  std::unique_ptr<InputFile> OpenForReading(const std::string& path) override;
   std::unique_ptr<OutputFile> OpenForWriting(const std::string& path) override;
   void RemoveFile(const std::string& path) override;
   std::string CurrentDirectory() override;
   PathStyle Style() const override;
 
- private:
-  int open_inputs_ = 0;
-  friend class HostInputFile;
+ protected:
+  std::unique_ptr<InputFile> OpenInput(const std::string& path) override;
 };
 
 // Files held in memory, for tests and tools that run the translator
 // in-process.
 class MemoryFileSystem : public FileSystem {
  public:
-  static constexpr int kMaxOpenInputFiles = 1000;
-
   std::map<std::string, std::string> files;
   // Paths that refuse every write (to test output errors).
   std::map<std::string, bool> unwritable;
@@ -126,15 +143,13 @@ class MemoryFileSystem : public FileSystem {
   // Tests cut inputs into small blocks to reach every block boundary.
   size_t input_block_size = 0;
 
-  std::unique_ptr<InputFile> OpenForReading(const std::string& path) override;
   std::unique_ptr<OutputFile> OpenForWriting(const std::string& path) override;
   void RemoveFile(const std::string& path) override;
   std::string CurrentDirectory() override { return current_directory; }
   PathStyle Style() const override { return style; }
 
- private:
-  int open_inputs_ = 0;
-  friend class MemoryInputFile;
+ protected:
+  std::unique_ptr<InputFile> OpenInput(const std::string& path) override;
 };
 
 }  // namespace cfgxlate

@@ -40,7 +40,7 @@ Translation Translate(const std::string& partitions, const std::string& channels
     DeriveSettings(run.t->ctx);
     ReadConfiguration(run.t->ctx);
     GenerateObjectTables(run.t->ctx);
-    WriteIntegrateFile(run.t->ctx);
+    WriteIntegrateFile(run.t->ctx, BuildScheduleIndex(run.t->ctx));
   } catch (const FatalExit& fatal) {
     ADD_FAILURE() << fatal.lines;
   }

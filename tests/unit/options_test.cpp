@@ -1,7 +1,13 @@
 // Command-line decoding, derived settings and the start-up errors.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "driver/long_options.h"
 #include "driver/options.h"
+#include "driver/translator.h"
 #include "run_helpers.h"
 
 namespace cfgxlate::test {
@@ -39,6 +45,9 @@ TEST(CommandLine, ArgumentErrorsPrintTheUsageText) {
   for (const char* bad : {"-help", "-h", "-u", "-H", "-4", "-", "-O", "-X", "-3", "-31", "-320", "-n3", "-nx"}) {
     ExpectUsage({bad, "config.xml"});
   }
+  // --help takes no value, and a wrong switch beside it still fails.
+  for (const char* bad : {"--help=all", "--helps", "--Help"}) ExpectUsage({bad, "config.xml"});
+  ExpectUsage({"--help", "-h"});
   // A switch that needs a value, given as the last argument.
   for (const char* last : {"-outputdir", "-o", "-l", "-k", "-v", "-p", "-b", "-x"}) ExpectUsage({"config.xml", last});
 }
@@ -122,6 +131,61 @@ TEST(CommandLine, VerboseAndWarningSwitchesDependOnTheThirdCharacter) {
   ModuleSettings wa = Decode({"-wa", "c.xml"});
   EXPECT_EQ(wa.UnusedAttributeWarnings, 1);
   EXPECT_EQ(wa.Warnings, 1);
+}
+
+TEST(CommandLine, HelpPrintsTheUsageAndTheLongOptionsOnStandardOutput) {
+  for (const std::vector<const char*>& argv :
+       {std::vector<const char*>{"cfgxlate", "--help"}, {"cfgxlate", "config.xml", "--help", "-q0"}}) {
+    MemoryFileSystem fs;
+    fs.files["config.xml"] = "<?xml version=\"1.0\"?>\n";
+    BufferConsole console;
+    EXPECT_EQ(RunTranslator(static_cast<int>(argv.size()), argv.data(), fs, console), 0);
+    EXPECT_EQ(console.err, "");
+    EXPECT_EQ(fs.files.size(), 1u);  // nothing translated
+    const std::string usage = UsageText("cfgxlate");
+    ASSERT_EQ(console.out.substr(0, usage.size()), usage);
+    std::istringstream section(console.out.substr(usage.size()));
+    std::string line;
+    ASSERT_TRUE(std::getline(section, line));
+    EXPECT_EQ(line, "long options:");
+    // One line per option, every text in one column as in the usage text.
+    size_t column = 0;
+    for (const LongOption& option : LongOptions()) {
+      ASSERT_TRUE(std::getline(section, line)) << option.name;
+      EXPECT_EQ(line.rfind(std::string("    --") + option.name + option.value_text + "  ", 0), 0u) << line;
+      const size_t text = line.size() - std::string(option.help).size();
+      EXPECT_EQ(line.substr(text), option.help);
+      if (column == 0) column = text;
+      EXPECT_EQ(text, column) << line;
+    }
+    EXPECT_FALSE(std::getline(section, line)) << line;
+  }
+}
+
+std::string SourceFile(const std::string& relative_path) {
+  std::ifstream in(std::string(CFGXLATE_SOURCE_DIR) + "/" + relative_path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(CommandLine, ReadmeAndManualListEveryLongOption) {
+  const std::string readme = SourceFile("README.md");
+  const std::string manual = SourceFile("doc/cfgxlate.1");
+  ASSERT_FALSE(manual.empty());
+  // The README shows the section as --help prints it.
+  EXPECT_NE(readme.find(LongOptionsText()), std::string::npos);
+  for (const LongOption& option : LongOptions()) {
+    std::string escaped = "\\-\\-";
+    for (const char* c = option.name; *c != '\0'; ++c) escaped += *c == '-' ? std::string("\\-") : std::string(1, *c);
+    // Named whole: not as the beginning of a longer option's name.
+    bool named = false;
+    for (size_t at = manual.find(escaped); at != std::string::npos && !named; at = manual.find(escaped, at + 1)) {
+      const char next = manual[at + escaped.size()];
+      named = next != '\\' && !std::isalnum(static_cast<unsigned char>(next));
+    }
+    EXPECT_TRUE(named) << escaped;
+  }
 }
 
 }  // namespace

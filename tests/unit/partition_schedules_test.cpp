@@ -99,7 +99,7 @@ TEST(PartitionSchedulesAbsent, NoScheduleOrNoWindowWritesNothing) {
   TestContext t;
   t.ctx.model.schedules.WindowsDefined = 1;  // but no module schedule
   TextBuffer out;
-  WritePartitionSchedules(t.ctx, out);
+  WritePartitionSchedules(t.ctx, BuildScheduleIndex(t.ctx), out);
   EXPECT_EQ(out.str(), "");
 
   // Scheduled partitions without any time window; a link is no window.

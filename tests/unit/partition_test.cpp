@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "module/module_element.h"
+#include "partitions/partition_child_table.h"
 #include "partitions/partition_lookup.h"
 #include "run_helpers.h"
 
@@ -416,6 +417,25 @@ TEST(Partition, ChildLoop) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, Warned(10, "Unexpected Partition tag line:", R"(<Bogus Name="x"/>)") +
                        WarningLine("Line 11 - </ARINC_653_Module> tag line does not exist.") + NoInitialSchedule(11));
+}
+
+TEST(Partition, ChildTableFindsEverySpellingAndNothingElse) {
+  for (const PartitionChildElement& child : kPartitionChildElements) {
+    const std::string spelling(child.spelling);
+    EXPECT_EQ(FindPartitionChild(spelling + (child.IsBlockWrapper() ? "" : R"(Name="x"/>)")), &child) << spelling;
+    const std::string end_tag = "</" + spelling.substr(1);
+    EXPECT_EQ(FindPartitionChild(end_tag), child.IsBlockWrapper() ? &child : nullptr) << end_tag;
+    // The name alone, or longer, is another element.
+    EXPECT_EQ(FindPartitionChild(spelling.substr(0, spelling.size() - 1)), nullptr) << spelling;
+    EXPECT_EQ(FindPartitionChild("<" + std::string(child.ElementName()) + "s "), nullptr) << spelling;
+  }
+  // Both spellings of an element reach one handler.
+  EXPECT_EQ(FindPartitionChild("<Sampling_Port ")->handler, FindPartitionChild("<SamplingPort ")->handler);
+  EXPECT_EQ(FindPartitionChild("<AddressSpace ")->handler, FindPartitionChild("<Link ")->handler);
+  EXPECT_EQ(FindPartitionChild("<MemoryRegions/>"), nullptr);
+  for (const char* other : {"", "<", "</", "Process ", "<process ", "<\xC3\x84nderung />", "</Partition>"}) {
+    EXPECT_EQ(FindPartitionChild(other), nullptr) << other;
+  }
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // wording cannot change the id a log files it under. The messages are found
 // in the sources: the message argument of every FatalError, Warning,
 // AttributeError and AttributeWarning call, followed back through the
-// parameters, variables, table fields and functions it comes from; a
-// message the scan cannot follow fails the test as well.
+// parameters, variables, table fields and functions it comes from, and
+// through the texts a Format("...%s...") puts in its format; a message the
+// scan cannot follow fails the test as well.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -223,11 +224,47 @@ class MessageScan {
       ResolveName(f, first, depth);
     } else if (n == 3 && (Is(f.tokens[first + 1], ".") || Is(f.tokens[first + 1], "->"))) {
       ResolveField(f, f.tokens[first + 2].text, depth);
+    } else if (Is(t, "Format") && Is(f.tokens[first + 1], "(") && f.match[first + 1] + 1 == last) {
+      ResolveFormat(f, first, depth);
     } else if (t.kind == Token::Word && Is(f.tokens[first + 1], "(") && f.match[first + 1] + 1 == last) {
       ResolveReturns(f, first, depth);
     } else {
       Fail(f, first, "a message built at run time");
     }
+  }
+
+  // Format("...%s...", text, ...): each format with every value each text
+  // can have in its place. Other conversions make a message of numbers,
+  // which no table could list.
+  void ResolveFormat(const SourceFile& f, size_t call, int depth) {
+    const auto args = Arguments(f, call + 1);
+    const Token& format = f.tokens[args[0].first];
+    if (args[0].second - args[0].first != 1 || format.kind != Token::Text) {
+      return Fail(f, call, "a message formatted from a text that is not a literal");
+    }
+    std::vector<std::string> texts{""};
+    size_t next = 1;
+    for (size_t k = 0; k < format.text.size(); ++k) {
+      if (format.text[k] != '%') {
+        for (std::string& text : texts) text += format.text[k];
+      } else if (format.text.compare(k, 2, "%s") == 0 && next < args.size()) {
+        // The values of the argument, gathered on their own.
+        std::map<std::string, std::string> found;
+        std::swap(found, messages);
+        Resolve(f, args[next].first, args[next].second, depth + 1);
+        std::swap(found, messages);
+        ++next;
+        std::vector<std::string> filled;
+        for (const std::string& text : texts) {
+          for (const auto& value : found) filled.push_back(text + value.first);
+        }
+        texts = std::move(filled);
+        ++k;
+      } else {
+        return Fail(f, call, "a message formatted with a conversion other than %s");
+      }
+    }
+    for (const std::string& text : texts) messages.emplace(text, f.name + ":" + std::to_string(format.line));
   }
 
   // A parameter (followed to every call), or a variable: every value given
@@ -343,12 +380,14 @@ TEST(PinnedRuleIds, EveryDocumentedMessageHasOne) {
   MessageScan scan(std::filesystem::path(CFGXLATE_SOURCE_DIR) / "src");
   scan.Run();
   for (const std::string& problem : scan.problems) ADD_FAILURE() << problem;
-  // Messages reached through a ternary, a parameter, a table field and a
-  // function's return value: the scan follows each way a message travels.
+  // Messages reached through a ternary, a parameter, a table field, a
+  // function's return value and a text formatted into a message from a
+  // parameter of a parameter: the scan follows each way a message travels.
   for (const char* reached :
        {"Invalid core value in list:", "Invalid UsedByKernelTask value: ", "PeriodDurationSeconds value out of range:",
         "Partition defined in multiple Module_Sub_Schedules within the same ModuleSchedule, but specifies different "
-        "PeriodDurationSeconds values:"}) {
+        "PeriodDurationSeconds values:",
+        "Cannot specify IsIODomain for kernel partition, ignoring specification:"}) {
     EXPECT_EQ(scan.messages.count(reached), 1u) << reached;
   }
   for (const auto& [message, where] : scan.messages) {

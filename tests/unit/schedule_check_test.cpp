@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "driver/options.h"
+#include "module/module_element.h"
 #include "run_helpers.h"
+#include "schedule_check/schedule_check.h"
 #include "schedule_check/schedule_rules.h"
 #include "schedules/exact_times.h"
 
@@ -109,6 +112,34 @@ TEST(ScheduleCheck, FindingsMarkTheWindowsTheyName) {
   EXPECT_EQ(plain.text.find("data-findings"), std::string::npos);
   EXPECT_EQ(plain.text.find("#e00000"), std::string::npos);
   EXPECT_EQ(plain.text.find("schedule check"), std::string::npos);
+}
+
+// What a log of the run will give as related places: the finding records
+// carry the other tag they name and what stands there, and the windows the
+// picture marks.
+TEST(ScheduleCheck, FindingsCarryTheOtherTagTheyName) {
+  TestContext t;
+  t.fs.files["a.xml"] = kMarked;
+  const char* argv[] = {"cfgxlate", "-m", "-q0", "a.xml"};
+  ASSERT_TRUE(DecodeOptions(t.ctx, 4, argv));
+  DeriveSettings(t.ctx);
+  ReadConfiguration(t.ctx);
+  const ScheduleFindings findings = FindScheduleFaults(t.ctx, BuildScheduleIndex(t.ctx));
+  ASSERT_EQ(findings.size(), 2u);
+  const WindowRecord& alpha = *t.ctx.model.partitions.Partitions.at(0).Windows.at(0);
+  const WindowRecord& beta = *t.ctx.model.partitions.Partitions.at(1).Windows.at(0);
+  EXPECT_EQ(ScheduleRules()[findings[0].rule].id, std::string("window-outside-frame"));
+  EXPECT_EQ(findings[0].text, kBetaOutside);
+  EXPECT_EQ(findings[0].spot, &beta.Spot);
+  EXPECT_EQ(findings[0].other, nullptr);
+  EXPECT_EQ(ScheduleRules()[findings[1].rule].id, std::string("window-overlap"));
+  EXPECT_EQ(findings[1].spot, &beta.Spot);
+  EXPECT_EQ(findings[1].other, &alpha.Spot);
+  EXPECT_EQ(findings[1].other->Line, 7);
+  EXPECT_EQ(findings[0].other_text, "");
+  EXPECT_EQ(findings[1].other_text, "The window of Alpha from 0 ms to 5 ms");
+  EXPECT_EQ(findings[1].windows[0], &beta);
+  EXPECT_EQ(findings[1].windows[1], &alpha);
 }
 
 TEST(ScheduleCheck, ErrorFormWritesNothingAndOtherValuesAreRefused) {

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "gen/svg/model_texts.h"
 #include "gen/svg/svg_text.h"
 #include "gen/svg/time_axis.h"
 #include "run_helpers.h"
+#include "schedules/core_texts.h"
+#include "schedules/exact_times.h"
+#include "schedules/schedule_times.h"
+#include "util/wide_product.h"
 
 namespace cfgxlate::test {
 namespace {
@@ -240,6 +243,30 @@ TEST(ScheduleSvg, MultiCoreBarsPerSubScheduleAndCore) {
             std::string::npos);
 }
 
+// One window from 3.925 ms for 1 ms in a 20 ms frame. Read through a
+// double, "0.003925" is 3924999 ns, which data-start-ns keeps; the bar is
+// placed by the exact 3925000 ns: 3925000 * 1068 / 20000000 = 209.595 px, a
+// half hundredth, rounded to the even 209.6 (3924999 ns would give 209.59).
+const char* const kRoundingEdge = R"(<?xml version="1.0"?>
+<ARINC_653_Module ModuleName="Edge">
+<Partition PartitionIdentifier="1" PartitionName="P"/>
+<Module_Schedule ScheduleName="Main" ScheduleIdentifier="1" InitialModuleSchedule="true" MajorFrameSeconds="0.02">
+<Partition_Schedule PartitionIdentifier="1" PeriodSeconds="0.02" PeriodDurationSeconds="0.001">
+<Window_Schedule WindowStartSeconds="0.003925" WindowDurationSeconds="0.001"/>
+</Partition_Schedule>
+</Module_Schedule>
+</ARINC_653_Module>
+)";
+
+TEST(ScheduleSvg, BarsArePlacedByExactNanoseconds) {
+  SvgRun r = Picture(kRoundingEdge, {"-q0"});
+  ASSERT_EQ(r.run.status, 0) << r.run.err;
+  EXPECT_EQ(WindowBars(r.svg), (std::vector<std::string>{"1/0/0 P 3924999+1000000"}));
+  EXPECT_EQ(Geometry(r.svg, 0), "313.6,35 53.4x22 #1f77b4");
+  // The label's middle: 104 + (2 * 3925000 + 1000000) * 1068 / 40000000 = 340.295, to even 340.3.
+  EXPECT_NE(BarGroup(r.svg, 0).find("<text x=\"340.3\""), std::string::npos) << BarGroup(r.svg, 0);
+}
+
 TEST(ScheduleSvg, RestartScheduleHasALaneOfItsOwn) {
   SvgRun r = Picture(kMultiCore);
   ASSERT_EQ(r.run.status, 0) << r.run.err;
@@ -338,6 +365,20 @@ TEST(ScheduleSvgText, TimesAndCoresAsTheIntegrateFileReadsThem) {
   EXPECT_EQ(CoresOf("2,0,2", 4), (std::vector<int32_t>{0, 2})) << "each core once";
   EXPECT_EQ(CoresOf("1,x,9", 4), (std::vector<int32_t>{1})) << "refused items left out";
   EXPECT_EQ(CoresOf("", 4), (std::vector<int32_t>{0})) << "an empty item reads as 0";
+}
+
+TEST(ScheduleSvgText, PlotArithmeticIsExact) {
+  // Halves go to the even neighbour; 1068 px across 20 ms.
+  EXPECT_EQ(MultiplyDivideRounded(25000, 106800, 20000000), 134u);  // 133.5
+  EXPECT_EQ(MultiplyDivideRounded(75000, 106800, 20000000), 400u);  // 400.5
+  EXPECT_EQ(MultiplyDivideRounded(1, 2, 3), 1u);                    // 0.67
+  EXPECT_EQ(MultiplyDivideRounded(1, 1, 3), 0u);                    // 0.33
+  // Products far beyond 64 bits.
+  EXPECT_EQ(MultiplyDivideRounded(UINT64_MAX, UINT64_MAX, UINT64_MAX), UINT64_MAX);
+  EXPECT_EQ(MultiplyDivideRounded(uint64_t{1} << 62, 106800, uint64_t{1} << 62), 106800u);
+  EXPECT_EQ(MultiplyDivideRounded((uint64_t{1} << 62) + 1, 106800, (uint64_t{1} << 63) + 2), 53400u);
+  EXPECT_TRUE(ProductAtMost(uint64_t{1} << 40, uint64_t{1} << 40, uint64_t{1} << 41, uint64_t{1} << 39));
+  EXPECT_FALSE(ProductAtMost((uint64_t{1} << 40) + 1, uint64_t{1} << 40, uint64_t{1} << 41, uint64_t{1} << 39));
 }
 
 TEST(ScheduleSvgText, RoundTicks) {

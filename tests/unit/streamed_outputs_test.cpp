@@ -1,6 +1,7 @@
 // Generated files on the host's file system: each is opened where the run
 // opens it, written completely or not at all, and a failed run leaves no
-// temporary and deletes nothing it did not create.
+// temporary and deletes nothing it did not create. Also the limits of the
+// host's files: temporary names tried and input files held open.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -171,6 +172,56 @@ TEST(StreamedOutputs, NothingTheRunDidNotCreateIsDeleted) {
   EXPECT_EQ(other.Run({"-q0", "-m"}).status, 0);
   EXPECT_EQ(other.Read("object_table.s.tmp" + std::to_string(getpid())), "not ours\n");
   EXPECT_EQ(other.Entries().size(), 5u);
+}
+
+TEST(StreamedOutputs, AHundredTakenTemporaryNamesAreUnableToOpen) {
+  // The names tried beside object_table.s are .tmpPID, then .tmpPID.1 up to
+  // .tmpPID.99; each one taken is someone else's and stays as it is.
+  const std::string base = "object_table.s.tmp" + std::to_string(getpid());
+  auto take = [&](HostDirectory& dir, int names) {
+    for (int i = 0; i < names; ++i) std::ofstream(dir.path + "/" + base + (i == 0 ? "" : "." + std::to_string(i))) << i;
+  };
+  HostDirectory last_free(TwoPartitions(kValidName, "0x2000"));
+  take(last_free, 99);
+  EXPECT_EQ(last_free.Run({"-q0", "-m"}).status, 0);
+  EXPECT_EQ(last_free.Entries().size(), 99u + 4u);
+  EXPECT_EQ(last_free.Read(base + ".98"), "98");
+
+  HostDirectory none_free(TwoPartitions(kValidName, "0x2000"));
+  take(none_free, 100);
+  RunResult run = none_free.Run({"-q0", "-m"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, ErrorLine("Line 20 - Unable to open file:") + ErrorLine(none_free.path + "/object_table.s"));
+  EXPECT_EQ(none_free.Entries().size(), 100u + 1u);
+  EXPECT_EQ(none_free.Read(base), "0");
+  EXPECT_EQ(none_free.Read(base + ".99"), "99");
+}
+
+TEST(StreamedOutputs, InputFilesCountAsOpenUntilClosed) {
+  HostDirectory dir(TwoPartitions(kValidName, "0x2000"));
+  ASSERT_EQ(dir.Run({"-q0", "-m"}).status, 0);
+  const std::string plain = dir.Read("config.int");
+  // 1500 includes of a file one after the other, on the module's line so
+  // that every line number stays: each is closed before the next opens.
+  std::ofstream(dir.path + "/empty.xml") << "<!-- nothing -->\n";
+  std::string includes;
+  for (int i = 0; i < 1500; ++i) includes += "<Include FileName=\"" + dir.path + "/empty.xml\"/>";
+  std::string xml = TwoPartitions(kValidName, "0x2000");
+  xml.insert(xml.find('\n', xml.find("<ARINC_653_Module")), includes);
+  std::ofstream(dir.path + "/config.xml") << xml;
+  RunResult run = dir.Run({"-q0", "-m"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            WarningLine("Line 20 - Sampling Port does not have a corresponding channel:") + WarningLine("lonely"));
+  EXPECT_EQ(dir.Read("config.int"), plain);
+
+  // A file including itself nests until 1000 files are open.
+  const std::string self = dir.path + "/self.xml";
+  std::ofstream(self) << "<!-- again -->\n<Include FileName=\"" + self + "\"/>\n";
+  std::ofstream(dir.path + "/config.xml") << "<?xml version=\"1.0\"?>\n<Include FileName=\"" + self + "\"/>\n";
+  run = dir.Run({"-q0", "-m"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, ErrorLine("Line 2 - Unable to open include file:") + ErrorLine(self));
 }
 
 }  // namespace

@@ -56,12 +56,12 @@ void WriteLockLines(GroupWriter& w, const PartitionScheduleEntry& entry) {
 // A group is opened exactly for the partitions that get a time-window block
 // in the sub-schedule, so that every block names a group that exists.
 bool FirstWindowIsTimeWindow(const ScheduleIndex& index, size_t ordinal, const ModuleScheduleRecord& sub_schedule) {
-  const WindowList& windows = WindowsOf(index, ordinal, SubScheduleKey(sub_schedule));
+  const WindowList& windows = WindowsOf(index, ordinal, KeyOf(sub_schedule));
   return !windows.empty() && windows.front()->IsSharedSchedule == 0;
 }
 
 void WriteSharers(GroupWriter& w, ModuleScheduleRecord& sub_schedule, const PartitionRecord& p) {
-  for (size_t ordinal : SharersOf(w.index, SubScheduleKey(sub_schedule), p)) {
+  for (size_t ordinal : SharersOf(w.index, KeyOf(sub_schedule), p)) {
     const PartitionRecord& q = *w.index.partitions[ordinal];
     if (q.KernelPartition != 0 && w.ctx.settings.KernelSpaceInAllWindows != 0) continue;
     APPEND_FORMAT(w.out, "\t\tPrimaryAddressSpace\t%s\n", q.PartitionName.c_str());
@@ -107,12 +107,11 @@ void WritePartitionGroups(GroupWriter& w, ModuleScheduleRecord& sub_schedule) {
 }
 
 // Non-kernel partitions without any window or link in the sub-schedule.
-std::vector<const PartitionRecord*> Unscheduled(const ScheduleIndex& index, WindowKey key) {
+std::vector<const PartitionRecord*> Unscheduled(const ScheduleIndex& index, ScheduleKey key) {
   std::vector<const PartitionRecord*> unscheduled;
   size_t scheduled = 0;
-  const auto present = index.present.find(key);
-  if (present != index.present.end()) {
-    for (size_t ordinal : present->second) scheduled += index.partitions[ordinal]->KernelPartition == 0 ? 1 : 0;
+  for (size_t ordinal : WindowsUnder(index, key).present) {
+    scheduled += index.partitions[ordinal]->KernelPartition == 0 ? 1 : 0;
   }
   if (scheduled == index.non_kernel_count) return unscheduled;
   // At least one name is written per restart group, so the scan is paid
@@ -126,7 +125,7 @@ std::vector<const PartitionRecord*> Unscheduled(const ScheduleIndex& index, Wind
 
 void WriteRestartGroups(GroupWriter& w, ModuleScheduleRecord& sub_schedule) {
   if (sub_schedule.RestartSchedules.empty()) return;
-  const std::vector<const PartitionRecord*> unscheduled = Unscheduled(w.index, SubScheduleKey(sub_schedule));
+  const std::vector<const PartitionRecord*> unscheduled = Unscheduled(w.index, KeyOf(sub_schedule));
   if (unscheduled.empty()) return;
   for (RestartScheduleRecord& restart : sub_schedule.RestartSchedules) {
     restart.AffinityGroup = w.Open();

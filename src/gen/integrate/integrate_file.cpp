@@ -79,7 +79,7 @@ std::string IntegrateFilePath(const ModuleSettings& settings) {
   return JoinOutputPath(settings.OutputDirectory, BaseName(settings.IntegrateFileName));
 }
 
-void WriteIntegrateFile(TranslationContext& ctx) {
+void WriteIntegrateFile(TranslationContext& ctx, const ScheduleIndex& schedules) {
   const std::string path = IntegrateFilePath(ctx.settings);
   OutputStream file(ctx, path);
   ctx.IntegrateFileInProgress = path;
@@ -92,7 +92,7 @@ void WriteIntegrateFile(TranslationContext& ctx) {
   WriteKernelHeader(ctx, out, kernel);
   CheckMemoryPools(ctx);
   WriteKernelObjects(ctx, file);
-  WritePartitionSchedules(ctx, out);
+  WritePartitionSchedules(ctx, schedules, out);
   const AddressSpaceLookups lookups = BuildAddressSpaceLookups(ctx.model.partitions);
   if (kernel != nullptr) WriteAddressSpaceObjects(ctx, lookups, out, *kernel);
   out += "EndKernel\n";

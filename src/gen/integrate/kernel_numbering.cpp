@@ -8,13 +8,13 @@ namespace cfgxlate {
 namespace {
 
 // The numbers a port end occupies in its partition's block.
-void AddPortNumbers(std::vector<int64_t>& numbers, const ChannelRecord* channel, bool source, bool sampling,
-                    int32_t first) {
+void AddPortNumbers(std::vector<int64_t>& numbers, const PortRecord& port, bool sampling) {
+  const ChannelRecord* channel = port.Channel;
   if (channel == nullptr || channel->TransferMode == kProcedureTransfer) return;
   int64_t count = 1;
-  if (sampling && source) count = static_cast<int64_t>(channel->Destinations.size());
+  if (sampling && port.Direction == kSourcePort) count = static_cast<int64_t>(channel->Destinations.size());
   if (!sampling && channel->TransferMode == kSharedMemoryTransfer) count = 3;
-  for (int64_t i = 0; i < count; ++i) numbers.push_back(int64_t{first} + i);
+  for (int64_t i = 0; i < count; ++i) numbers.push_back(int64_t{port.ObjectIndex} + i);
 }
 
 }  // namespace
@@ -28,12 +28,8 @@ std::vector<int64_t> KernelBlockNumbers(const PartitionRecord& kernel) {
   for (const ProcessRecord& process : kernel.Processes)
     add_stacked(process.ObjectIndex, ProcessTakesTwoNumbers(process));
   for (const TaskRecord& task : kernel.Tasks) add_stacked(task.ObjectIndex, TaskTakesTwoNumbers(task));
-  for (const SamplingPortRecord& port : kernel.SamplingPorts) {
-    AddPortNumbers(numbers, port.Channel, port.Direction == kSourcePort, true, port.ObjectIndex);
-  }
-  for (const QueuingPortRecord& port : kernel.QueuingPorts) {
-    AddPortNumbers(numbers, port.Channel, port.Direction == kSourcePort, false, port.ObjectIndex);
-  }
+  for (const SamplingPortRecord& port : kernel.SamplingPorts) AddPortNumbers(numbers, port, true);
+  for (const QueuingPortRecord& port : kernel.QueuingPorts) AddPortNumbers(numbers, port, false);
   for (const ConnectionRecord& connection : kernel.Connections) numbers.push_back(connection.ObjectIndex);
   for (const IODeviceRecord& device : kernel.IODevices) numbers.push_back(device.ObjectIndex);
   for (const SemaphoreRecord& semaphore : kernel.Semaphores) numbers.push_back(semaphore.ObjectIndex);

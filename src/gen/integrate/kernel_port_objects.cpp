@@ -115,10 +115,11 @@ void WriteQueuingSource(TranslationContext& ctx, TextBuffer& out, KernelNumberin
 // Whether the port is the source of a plain or shared-memory channel, whose
 // kernel objects are written when the source is visited. Both ends of such a
 // channel must lie in the module; the other end is checked from either side.
-bool IsKernelChannelSource(TranslationContext& ctx, const ChannelRecord* channel, int32_t direction,
-                           const char* plain_message, const char* shared_message) {
+bool IsKernelChannelSource(TranslationContext& ctx, const PortRecord& port, const char* plain_message,
+                           const char* shared_message) {
+  const ChannelRecord* channel = port.Channel;
   if (channel == nullptr || channel->TransferMode == kProcedureTransfer) return false;
-  const bool source = direction == kSourcePort;
+  const bool source = port.Direction == kSourcePort;
   if (MissingPeer(*channel, source)) {
     FatalError(ctx, channel->TransferMode == kPlainTransfer ? plain_message : shared_message);
   }
@@ -130,7 +131,7 @@ bool IsKernelChannelSource(TranslationContext& ctx, const ChannelRecord* channel
 void WritePortKernelObjects(TranslationContext& ctx, TextBuffer& out, KernelNumbering& numbering,
                             PartitionRecord& partition) {
   for (SamplingPortRecord& port : partition.SamplingPorts) {
-    if (IsKernelChannelSource(ctx, port.Channel, port.Direction,
+    if (IsKernelChannelSource(ctx, port,
                               "With KERNAVOX connection sampling ports, both ends of the port must be defined as "
                               "non-PseudoPartitions",
                               "With shared memory sampling ports, both ends of the port must be defined as "
@@ -139,7 +140,7 @@ void WritePortKernelObjects(TranslationContext& ctx, TextBuffer& out, KernelNumb
     }
   }
   for (QueuingPortRecord& port : partition.QueuingPorts) {
-    if (IsKernelChannelSource(ctx, port.Channel, port.Direction,
+    if (IsKernelChannelSource(ctx, port,
                               "With KERNAVOX connection queuing ports, both ends of the port must be defined as "
                               "non-PseudoPartitions",
                               "With shared memory queuing ports, both ends of the port must be defined as "

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 
+#include "gen/integrate/schedule_lookups.h"
 #include "gen/integrate/window_lines.h"
 #include "util/format.h"
 #include "util/text.h"
@@ -16,33 +17,32 @@ namespace {
 
 using Positions = std::vector<size_t>;  // into the sub-schedule's NULL windows
 
-void WriteCoreBlock(TextBuffer& out, const WindowList& windows, int32_t core, const Positions& on_every_core,
-                    const Positions& on_this_core) {
+void WriteCoreBlock(TextBuffer& out, const std::vector<IndexedWindow>& windows, int32_t core,
+                    const Positions& on_every_core, const Positions& on_this_core) {
   Positions positions;
   std::merge(on_every_core.begin(), on_every_core.end(), on_this_core.begin(), on_this_core.end(),
              std::back_inserter(positions));
   out += "\t\t\tPartitionTimeWindows\n";
   APPEND_FORMAT(out, "\t\t\t\tAffinityGroup\tNULLCore%dAffinityGroup\n", core);
   for (size_t position : positions) {
-    WriteWindowTimes(out, *windows[position]);
-    WriteWindowUserData(out, *windows[position]);
+    WriteWindowTimes(out, *windows[position].window);
+    WriteWindowUserData(out, *windows[position].window);
   }
   out += "\t\t\tEndPartitionTimeWindows\n";
 }
 
 }  // namespace
 
-void WriteNullCoreBlocks(TranslationContext& ctx, const ScheduleIndex& index, WindowKey key, TextBuffer& out) {
-  const auto found = index.null_windows.find(key);
-  if (found == index.null_windows.end()) return;
-  const WindowList& windows = found->second;
+void WriteNullCoreBlocks(TranslationContext& ctx, const ScheduleIndex& index, ScheduleKey key, TextBuffer& out) {
+  const std::vector<IndexedWindow>& windows = WindowsUnder(index, key).idle;
+  if (windows.empty()) return;
 
   // Each list is read once; cores that no window names cost nothing unless
   // some window runs on every core.
   Positions on_every_core;
   std::map<int32_t, Positions> by_core;
   for (size_t position = 0; position < windows.size(); ++position) {
-    const std::string& core_text = windows[position]->Core;
+    const std::string& core_text = windows[position].window->Core;
     if (EqualsIgnoreCase(core_text, "all")) {
       on_every_core.push_back(position);
       continue;

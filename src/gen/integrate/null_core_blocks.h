@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "gen/integrate/schedule_index.h"
+#include "schedules/window_index.h"
 #include "util/text_buffer.h"
 
 namespace cfgxlate {
 
 // The NULLPartition blocks of one sub-schedule, one per core in use.
-void WriteNullCoreBlocks(TranslationContext& ctx, const ScheduleIndex& index, WindowKey key, TextBuffer& out);
+void WriteNullCoreBlocks(TranslationContext& ctx, const ScheduleIndex& index, ScheduleKey key, TextBuffer& out);
 
 }  // namespace cfgxlate

@@ -4,22 +4,20 @@
 
 #include "gen/integrate/affinity_groups.h"
 #include "gen/integrate/schedule_blocks.h"
-#include "gen/integrate/schedule_index.h"
 #include "gen/integrate/single_core_schedules.h"
 
 namespace cfgxlate {
 
-void WritePartitionSchedules(TranslationContext& ctx, TextBuffer& out) {
+void WritePartitionSchedules(TranslationContext& ctx, const ScheduleIndex& index, TextBuffer& out) {
   const ScheduleModel& schedules = ctx.model.schedules;
   if (schedules.ModuleSchedules.empty() || schedules.WindowsDefined == 0) return;
-  const ScheduleIndex index = BuildScheduleIndex(ctx);
   if (ctx.settings.MultiCore == 0) {
     WriteSingleCoreSchedules(ctx, index, out);
     return;
   }
   // Groups first: the schedule blocks refer to the numbers they store.
   WriteAffinityGroups(ctx, index, out);
-  WriteScheduleBlocks(ctx, index, out);
+  WriteScheduleBlocks(ctx, index, IndexKernelSemaphores(index), out);
 }
 
 }  // namespace cfgxlate

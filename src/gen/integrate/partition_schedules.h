@@ -6,12 +6,13 @@
 #include <string>
 
 #include "core/context.h"
+#include "schedules/window_index.h"
 #include "util/text_buffer.h"
 
 namespace cfgxlate {
 
 // Appends nothing when there is no module schedule or no window at all.
 // Stores the affinity-group numbers into the schedule entries.
-void WritePartitionSchedules(TranslationContext& ctx, TextBuffer& out);
+void WritePartitionSchedules(TranslationContext& ctx, const ScheduleIndex& index, TextBuffer& out);
 
 }  // namespace cfgxlate

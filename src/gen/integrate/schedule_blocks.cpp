@@ -15,6 +15,7 @@ namespace {
 struct BlockWriter {
   TranslationContext& ctx;
   const ScheduleIndex& index;
+  const KernelSemaphores& semaphores;
   TextBuffer& out;
 };
 
@@ -24,14 +25,14 @@ void WriteMajorFrameReleases(BlockWriter& b, ModuleScheduleRecord& sub_schedule,
     const PartitionScheduleEntry* entry = EntryOf(sub_schedule, owner);
     if (entry == nullptr) return;
     for (const std::string& name : entry->MajorFrameReleaseSemaphores) {
-      const int32_t number = KernelSemaphoreNumber(b.ctx, b.index, name,
+      const int32_t number = KernelSemaphoreNumber(b.ctx, b.semaphores, name,
                                                    "MajorFrameReleaseSemaphore not found as a KernelSpace semaphore:");
       APPEND_FORMAT(b.out, "\t\t\tMajorFrameRelease\t%d %d\n", number, group);
     }
   };
   write(p);
   // Sharers run in P's windows, so their releases go with P's group.
-  for (size_t ordinal : SharersOf(b.index, SubScheduleKey(sub_schedule), p)) {
+  for (size_t ordinal : SharersOf(b.index, KeyOf(sub_schedule), p)) {
     const PartitionRecord& q = *b.index.partitions[ordinal];
     if (&q != &p) write(q);
   }
@@ -51,14 +52,14 @@ void WriteMinorFrameReleases(BlockWriter& b, const PartitionRecord& p, const Win
     }
   }
   for (const std::string& name : window.MinorFrameReleaseSemaphores) {
-    const int32_t number =
-        KernelSemaphoreNumber(b.ctx, b.index, name, "MinorFrameReleaseSemaphore not found as a KernelSpace semaphore:");
+    const int32_t number = KernelSemaphoreNumber(b.ctx, b.semaphores, name,
+                                                 "MinorFrameReleaseSemaphore not found as a KernelSpace semaphore:");
     APPEND_FORMAT(b.out, "\t\t\t\t\tMinorFrameRelease\t%d\n", number);
   }
 }
 
 void WritePartitionWindows(BlockWriter& b, ModuleScheduleRecord& sub_schedule, size_t ordinal) {
-  const WindowList& windows = WindowsOf(b.index, ordinal, SubScheduleKey(sub_schedule));
+  const WindowList& windows = WindowsOf(b.index, ordinal, KeyOf(sub_schedule));
   // A partition that starts with a link runs in the shared partition's block.
   if (windows.empty() || windows.front()->IsSharedSchedule != 0) return;
   const PartitionRecord& p = *b.index.partitions[ordinal];
@@ -91,11 +92,8 @@ void WriteRestartWindows(BlockWriter& b, const ModuleScheduleRecord& sub_schedul
 void WriteSubSchedule(BlockWriter& b, ModuleScheduleRecord& sub_schedule) {
   APPEND_FORMAT(b.out, "\t\tPartitionSubSchedule\t%d\n", sub_schedule.ScheduleIdentifier);
   APPEND_FORMAT(b.out, "\t\t\tMajorFramePeriod\t%s\n", sub_schedule.MajorFrameSeconds.c_str());
-  const WindowKey key = SubScheduleKey(sub_schedule);
-  const auto present = b.index.present.find(key);
-  if (present != b.index.present.end()) {
-    for (size_t ordinal : present->second) WritePartitionWindows(b, sub_schedule, ordinal);
-  }
+  const ScheduleKey key = KeyOf(sub_schedule);
+  for (size_t ordinal : WindowsUnder(b.index, key).present) WritePartitionWindows(b, sub_schedule, ordinal);
   WriteRestartWindows(b, sub_schedule);
   WriteNullCoreBlocks(b.ctx, b.index, key, b.out);
   b.out += "\t\tEndPartitionSubSchedule\n";
@@ -103,8 +101,9 @@ void WriteSubSchedule(BlockWriter& b, ModuleScheduleRecord& sub_schedule) {
 
 }  // namespace
 
-void WriteScheduleBlocks(TranslationContext& ctx, const ScheduleIndex& index, TextBuffer& out) {
-  BlockWriter b{ctx, index, out};
+void WriteScheduleBlocks(TranslationContext& ctx, const ScheduleIndex& index, const KernelSemaphores& semaphores,
+                         TextBuffer& out) {
+  BlockWriter b{ctx, index, semaphores, out};
   for (ModuleScheduleRecord& schedule : ctx.model.schedules.ModuleSchedules) {
     if (schedule.SubSchedules.empty()) continue;
     APPEND_FORMAT(out, "\tPartitionSchedule\t%d\n", schedule.ScheduleNumber);

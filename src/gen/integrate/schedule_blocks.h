@@ -3,11 +3,12 @@
 
 #include <string>
 
-#include "gen/integrate/schedule_index.h"
+#include "gen/integrate/schedule_lookups.h"
 #include "util/text_buffer.h"
 
 namespace cfgxlate {
 
-void WriteScheduleBlocks(TranslationContext& ctx, const ScheduleIndex& index, TextBuffer& out);
+void WriteScheduleBlocks(TranslationContext& ctx, const ScheduleIndex& index, const KernelSemaphores& semaphores,
+                         TextBuffer& out);
 
 }  // namespace cfgxlate

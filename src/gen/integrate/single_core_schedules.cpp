@@ -12,7 +12,7 @@ namespace {
 struct BlockContext {
   const ModuleSettings& settings;
   const ScheduleIndex& index;
-  WindowKey key;
+  ScheduleKey key;
   const PartitionRecord& p;
   const WindowList& windows;  // P's windows and links in the schedule
 };
@@ -81,13 +81,10 @@ void WriteSingleCoreSchedules(TranslationContext& ctx, const ScheduleIndex& inde
     APPEND_FORMAT(out, "\tPartitionSchedule\t%d\n", schedule.ScheduleNumber);
     APPEND_FORMAT(out, "\t\tMajorFramePeriod\t%s\n", schedule.MajorFrameSeconds.c_str());
     APPEND_FORMAT(out, "\t\tBackgroundMaxPriority\t%d\n", settings.BackgroundMaxPriority);
-    const WindowKey key = KeyOf(schedule.ScheduleIdentifier, 0);
-    const auto present = index.present.find(key);
-    if (present != index.present.end()) {
-      for (size_t ordinal : present->second) {
-        const BlockContext block{settings, index, key, *index.partitions[ordinal], WindowsOf(index, ordinal, key)};
-        WritePartitionBlocks(block, out);
-      }
+    const ScheduleKey key = KeyOf(schedule);
+    for (size_t ordinal : WindowsUnder(index, key).present) {
+      const BlockContext block{settings, index, key, *index.partitions[ordinal], WindowsOf(index, ordinal, key)};
+      WritePartitionBlocks(block, out);
     }
     out += "\tEndPartitionSchedule\n";
   }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "gen/integrate/schedule_index.h"
+#include "schedules/window_index.h"
 #include "util/text_buffer.h"
 
 namespace cfgxlate {

@@ -4,7 +4,7 @@
 
 #include "gen/objtables/core_map.h"
 #include "gen/output_file.h"
-#include "schedules/schedule_times.h"
+#include "schedules/schedule_view.h"
 #include "util/format.h"
 #include "util/text.h"
 
@@ -17,59 +17,11 @@ const char* ScheduleChangeActionName(int32_t action) {
   return action >= 0 && action < 4 ? kNames[action] : "";
 }
 
-// The first sub-schedule, or null when a schedule has none (possible with
-// multiple-core support; the integrate-file writer reports it).
-const ModuleScheduleRecord* FirstSubSchedule(const ModuleScheduleRecord& schedule) {
-  return schedule.SubSchedules.empty() ? nullptr : &schedule.SubSchedules.front();
-}
-
-// The record holding the values that must agree across sub-schedules: the
-// schedule itself, or with multiple-core support its first sub-schedule.
-const ModuleScheduleRecord* SettingsRecord(const TranslationContext& ctx, const ModuleScheduleRecord& schedule) {
-  return ctx.settings.MultiCore != 0 ? FirstSubSchedule(schedule) : &schedule;
-}
-
-// A non-kernel partition's entry; null when the record has none for it (a
-// partition defined after the schedule).
-const PartitionScheduleEntry* PartitionEntry(const ModuleScheduleRecord* record, const PartitionRecord& partition) {
-  if (record == nullptr || partition.PartitionIndex < 1) return nullptr;
-  const size_t slot = static_cast<size_t>(partition.PartitionIndex) - 1;
-  if (slot >= record->PartitionEntries.size()) return nullptr;
-  return &record->PartitionEntries[slot];
-}
-
 int32_t ChangeAction(const TranslationContext& ctx, const ModuleScheduleRecord& schedule,
                      const PartitionRecord& partition) {
-  const ModuleScheduleRecord* record = SettingsRecord(ctx, schedule);
-  if (record == nullptr) return kScheduleChangeIgnore;
-  if (partition.KernelPartition != 0) return record->KernelEntry.ScheduleChangeAction;
-  const PartitionScheduleEntry* entry = PartitionEntry(record, partition);
-  return entry != nullptr && entry->PartitionIndex == partition.PartitionIndex ? entry->ScheduleChangeAction
-                                                                               : kScheduleChangeIgnore;
-}
-
-int64_t Nanoseconds(double seconds) {
-  int64_t nanoseconds = 0;
-  // Out-of-range times were refused when read; 0 is never reached in practice.
-  if (!SecondsToNanoseconds(seconds, &nanoseconds)) return 0;
-  return nanoseconds;
-}
-
-struct PeriodAndDuration {
-  int64_t period = 0;
-  int64_t duration = 0;
-};
-
-PeriodAndDuration Times(const TranslationContext& ctx, const ModuleScheduleRecord& schedule,
-                        const PartitionRecord& partition) {
-  const PartitionScheduleEntry* entry = nullptr;
-  if (partition.KernelPartition != 0) {
-    entry = &schedule.KernelEntry;  // kept on the schedule itself in both modes
-  } else {
-    entry = PartitionEntry(SettingsRecord(ctx, schedule), partition);
-  }
-  if (entry == nullptr) return {};
-  return {Nanoseconds(entry->PeriodSeconds), Nanoseconds(entry->DurationSeconds)};
+  const ModuleScheduleRecord* record = SettingsRecordOf(ctx.settings, schedule);
+  const PartitionScheduleEntry* entry = record != nullptr ? EntryOf(*record, partition) : nullptr;
+  return entry != nullptr ? entry->ScheduleChangeAction : kScheduleChangeIgnore;
 }
 
 // The Core text of the partition's logical cores in this schedule, or null.
@@ -77,11 +29,11 @@ const std::string* CoreText(const TranslationContext& ctx, const ModuleScheduleR
                             const PartitionRecord& partition) {
   if (partition.LogicalCores == 0 || ctx.settings.MultiCore == 0) return nullptr;
   if (partition.KernelPartition != 0) {
-    const ModuleScheduleRecord* first = FirstSubSchedule(schedule);
+    const ModuleScheduleRecord* first = SettingsRecordOf(ctx.settings, schedule);
     return first != nullptr && first->KernelEntry.CoreGiven ? &first->KernelEntry.Core : nullptr;
   }
   for (const ModuleScheduleRecord& sub : schedule.SubSchedules) {
-    const PartitionScheduleEntry* entry = PartitionEntry(&sub, partition);
+    const PartitionScheduleEntry* entry = EntryOf(sub, partition);
     if (entry != nullptr && entry->CoreGiven) return &entry->Core;
   }
   return nullptr;
@@ -129,11 +81,11 @@ void WriteModuleScheduleTable(TranslationContext& ctx, TextBuffer& out, const Pa
     APPEND_FORMAT(out, "#\tSchedule Number = %d\n", schedule.ScheduleNumber);
     EmitWord32(settings, out, static_cast<uint32_t>(schedule.ScheduleNumber));
 
-    const PeriodAndDuration times = Times(ctx, schedule, partition);
-    APPEND_FORMAT(out, "#\tSchedule Period = %lld\n", static_cast<long long>(times.period));
-    EmitWord64(settings, out, static_cast<uint64_t>(times.period));
-    APPEND_FORMAT(out, "#\tSchedule Duration = %lld\n", static_cast<long long>(times.duration));
-    EmitWord64(settings, out, static_cast<uint64_t>(times.duration));
+    const ConvertedPeriod times = ConvertedPeriodOf(settings, schedule, partition);
+    APPEND_FORMAT(out, "#\tSchedule Period = %lld\n", static_cast<long long>(times.period_ns));
+    EmitWord64(settings, out, static_cast<uint64_t>(times.period_ns));
+    APPEND_FORMAT(out, "#\tSchedule Duration = %lld\n", static_cast<long long>(times.duration_ns));
+    EmitWord64(settings, out, static_cast<uint64_t>(times.duration_ns));
 
     out += "#\tLogical To Physical Core Mapping Table\n";
     WriteCoreMap(ctx, out, CoreText(ctx, schedule, partition));
@@ -142,7 +94,7 @@ void WriteModuleScheduleTable(TranslationContext& ctx, TextBuffer& out, const Pa
       Verbose(ctx, Format("\t\tScheduleName = %s, ScheduleIdentifier = %d, ScheduleNumber = %d,\n"
                           "\t\tSchedulePeriod = %lld, ScheduleDuration = %lld\n",
                           schedule.ScheduleName.c_str(), schedule.ScheduleIdentifier, schedule.ScheduleNumber,
-                          static_cast<long long>(times.period), static_cast<long long>(times.duration)));
+                          static_cast<long long>(times.period_ns), static_cast<long long>(times.duration_ns)));
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "gen/objtables/partition_numbering.h"
 
+#include <algorithm>
+
 #include "core/diagnostics.h"
 #include "gen/objtables/verbose_dump.h"
 #include "gen/output_file.h"
@@ -12,14 +14,17 @@ int64_t PartitionNumbering::Allocate(int64_t count) {
   return number;
 }
 
+namespace {
+
+bool OnPlainChannel(const PortRecord& port) {
+  return port.Channel != nullptr && port.Channel->TransferMode == kPlainTransfer;
+}
+
+}  // namespace
+
 bool HasPlainChannelPort(const PartitionRecord& partition) {
-  for (const SamplingPortRecord& port : partition.SamplingPorts) {
-    if (port.Channel != nullptr && port.Channel->TransferMode == kPlainTransfer) return true;
-  }
-  for (const QueuingPortRecord& port : partition.QueuingPorts) {
-    if (port.Channel != nullptr && port.Channel->TransferMode == kPlainTransfer) return true;
-  }
-  return false;
+  return std::any_of(partition.SamplingPorts.begin(), partition.SamplingPorts.end(), OnPlainChannel) ||
+         std::any_of(partition.QueuingPorts.begin(), partition.QueuingPorts.end(), OnPlainChannel);
 }
 
 namespace {
@@ -76,20 +81,52 @@ int32_t ProcedureNumber(ObjectTablesRun& run, int32_t port_mapping) {
   return static_cast<int32_t>(number);
 }
 
+enum class PortChannel { kNone, kProcedure, kSharedMemory, kPlain };
+
+// The kind of channel the port is on. A port without one is warned about
+// and takes number 0, one on a procedure channel the next procedure number;
+// the others are numbered by their kind.
+PortChannel NumberByChannel(TranslationContext& ctx, ObjectTablesRun& run, PortRecord& port,
+                            const char* no_channel_message) {
+  const ChannelRecord* channel = port.Channel;
+  if (channel == nullptr) {
+    Warning(ctx, no_channel_message, port.Name.c_str());
+    port.ObjectIndex = 0;
+    return PortChannel::kNone;
+  }
+  if (channel->TransferMode == kProcedureTransfer) {
+    port.ObjectIndex = ProcedureNumber(run, port.PortMapping);
+    return PortChannel::kProcedure;
+  }
+  return channel->TransferMode == kSharedMemoryTransfer ? PortChannel::kSharedMemory : PortChannel::kPlain;
+}
+
+// The entry kinds of one kind of port; a port without a channel is listed
+// as a plain one.
+struct PortEntryKinds {
+  int32_t plain;
+  int32_t procedure;
+  int32_t shared_memory;
+};
+
+ObjectEntry PortEntry(TranslationContext& ctx, const PortRecord& port, PortChannel channel,
+                      const PortEntryKinds& kinds) {
+  const int32_t kind = channel == PortChannel::kProcedure      ? kinds.procedure
+                       : channel == PortChannel::kSharedMemory ? kinds.shared_memory
+                                                               : kinds.plain;
+  ObjectEntry entry = MakeObjectEntry(ctx, port.Name, kind);
+  entry.ObjectIndex = port.ObjectIndex;
+  entry.Direction = port.Direction;
+  return entry;
+}
+
 void NumberSamplingPort(TranslationContext& ctx, ObjectTablesRun& run, PartitionRecord& partition,
                         PartitionNumbering& numbering, SamplingPortRecord& port) {
   const ChannelRecord* channel = port.Channel;
   const bool source = port.Direction == kSourcePort;
   const int destinations = channel != nullptr && source ? static_cast<int>(channel->Destinations.size()) : 0;
-  int32_t kind = kKindSamplingPlain;
-  if (channel == nullptr) {
-    Warning(ctx, "Sampling Port does not have a corresponding channel:", port.Name.c_str());
-    port.ObjectIndex = 0;
-  } else if (channel->TransferMode == kProcedureTransfer) {
-    kind = kKindSamplingProcedure;
-    port.ObjectIndex = ProcedureNumber(run, port.PortMapping);
-  } else if (channel->TransferMode == kSharedMemoryTransfer) {
-    kind = kKindSamplingSharedMemory;
+  const PortChannel on = NumberByChannel(ctx, run, port, "Sampling Port does not have a corresponding channel:");
+  if (on == PortChannel::kSharedMemory) {
     // One number per destination, all free (a source without destinations
     // still needs one free number).
     const int64_t count = source ? destinations : 1;
@@ -97,23 +134,21 @@ void NumberSamplingPort(TranslationContext& ctx, ObjectTablesRun& run, Partition
     numbering.cursor = number + count;
     port.ObjectIndex = static_cast<int32_t>(number);
     partition.PoolUnits += source ? destinations : 1;
-  } else {
+  } else if (on == PortChannel::kPlain) {
     port.ObjectIndex = static_cast<int32_t>(numbering.Allocate(source ? destinations : 1));
     partition.PoolUnits += source ? 4 * destinations : 2;
   }
 
-  ObjectEntry entry = MakeObjectEntry(ctx, port.Name, kind);
-  entry.ObjectIndex = port.ObjectIndex;
+  const bool procedure = on == PortChannel::kProcedure;
+  ObjectEntry entry = PortEntry(ctx, port, on, {kKindSamplingPlain, kKindSamplingProcedure, kKindSamplingSharedMemory});
   entry.ValueByte = SignedLowByte(static_cast<uint32_t>(destinations));
   const uint32_t size = static_cast<uint32_t>(port.MaxMessageSize);
   entry.UserWord =
-      kind == kKindSamplingProcedure
-          ? port.MaxMessageSize
-          : static_cast<int32_t>((static_cast<uint32_t>(port.MaxTransfersPerWindow) << 24) | (size & 0xFFFFFF));
-  entry.Direction = port.Direction;
+      procedure ? port.MaxMessageSize
+                : static_cast<int32_t>((static_cast<uint32_t>(port.MaxTransfersPerWindow) << 24) | (size & 0xFFFFFF));
   entry.Value64 = port.RefreshRateSeconds;
   numbering.entries.push_back(std::move(entry));
-  if (VerboseWanted(ctx)) Verbose(ctx, VerboseSamplingPort(port, destinations, kind == kKindSamplingProcedure));
+  if (VerboseWanted(ctx)) Verbose(ctx, VerboseSamplingPort(port, destinations, procedure));
 }
 
 // The MaxNbMessages of a shared-memory queue's two ends.
@@ -128,39 +163,33 @@ int64_t SharedQueueMessages(const QueuingPortRecord& port) {
 
 void NumberQueuingPort(TranslationContext& ctx, ObjectTablesRun& run, PartitionRecord& partition,
                        PartitionNumbering& numbering, QueuingPortRecord& port) {
-  const ChannelRecord* channel = port.Channel;
-  int32_t kind = kKindQueuingPlain;
-  if (channel == nullptr) {
-    Warning(ctx, "Queuing Port does not have a corresponding channel:", port.Name.c_str());
-    port.ObjectIndex = 0;
-  } else if (channel->TransferMode == kProcedureTransfer) {
-    kind = kKindQueuingProcedure;
-    port.ObjectIndex = ProcedureNumber(run, port.PortMapping);
-  } else if (channel->TransferMode == kSharedMemoryTransfer) {
-    kind = kKindQueuingSharedMemory;
+  const PortChannel on = NumberByChannel(ctx, run, port, "Queuing Port does not have a corresponding channel:");
+  if (on == PortChannel::kSharedMemory) {
     port.ObjectIndex = static_cast<int32_t>(numbering.Allocate(3));
     partition.PoolUnits += 3;
-  } else {
+  } else if (on == PortChannel::kPlain) {
     port.ObjectIndex = static_cast<int32_t>(numbering.Allocate(1));
     partition.PoolUnits += 2 * port.MaxNbMessages;
   }
 
-  ObjectEntry entry = MakeObjectEntry(ctx, port.Name, kind);
-  entry.ObjectIndex = port.ObjectIndex;
+  ObjectEntry entry = PortEntry(ctx, port, on, {kKindQueuingPlain, kKindQueuingProcedure, kKindQueuingSharedMemory});
   const uint32_t messages = static_cast<uint32_t>(port.MaxNbMessages);
   entry.ValueByte = SignedLowByte(messages);
   entry.UserWord =
       static_cast<int32_t>((((messages >> 8) & 0xFF) << 24) | (static_cast<uint32_t>(port.MaxMessageSize) & 0xFFFFFF));
-  entry.Direction = port.Direction;
   entry.Discipline = port.Discipline;
-  if (kind == kKindQueuingPlain) entry.Value64 = port.MaxTransfersPerWindow;
-  if (kind == kKindQueuingSharedMemory) {
+  if (on == PortChannel::kPlain || on == PortChannel::kNone) entry.Value64 = port.MaxTransfersPerWindow;
+  if (on == PortChannel::kSharedMemory) {
     entry.Value64 =
         static_cast<int64_t>(static_cast<uint64_t>(SharedQueueMessages(port)) << 32) + port.MaxTransfersPerWindow;
   }
   numbering.entries.push_back(std::move(entry));
-  if (VerboseWanted(ctx)) Verbose(ctx, VerboseQueuingPort(port, kind == kKindQueuingProcedure));
+  if (VerboseWanted(ctx)) Verbose(ctx, VerboseQueuingPort(port, on == PortChannel::kProcedure));
 }
+
+// A message of more than 1024 bytes on a plain channel costs the partition
+// one more pool unit.
+bool LargePlainMessage(const PortRecord& port) { return OnPlainChannel(port) && port.MaxMessageSize > 1024; }
 
 void NumberPorts(TranslationContext& ctx, ObjectTablesRun& run, PartitionRecord& partition,
                  PartitionNumbering& numbering) {
@@ -168,16 +197,12 @@ void NumberPorts(TranslationContext& ctx, ObjectTablesRun& run, PartitionRecord&
   Heading(ctx, !partition.SamplingPorts.empty(), "\t\tSampling Ports:\n");
   for (SamplingPortRecord& port : partition.SamplingPorts) {
     NumberSamplingPort(ctx, run, partition, numbering, port);
-    if (port.Channel != nullptr && port.Channel->TransferMode == kPlainTransfer && port.MaxMessageSize > 1024) {
-      large_plain_message = true;
-    }
+    large_plain_message = large_plain_message || LargePlainMessage(port);
   }
   Heading(ctx, !partition.QueuingPorts.empty(), "\t\tQueuing Ports:\n");
   for (QueuingPortRecord& port : partition.QueuingPorts) {
     NumberQueuingPort(ctx, run, partition, numbering, port);
-    if (port.Channel != nullptr && port.Channel->TransferMode == kPlainTransfer && port.MaxMessageSize > 1024) {
-      large_plain_message = true;
-    }
+    large_plain_message = large_plain_message || LargePlainMessage(port);
   }
   if (large_plain_message) partition.PoolUnits += 1;
 }

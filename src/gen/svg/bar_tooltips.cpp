@@ -1,19 +1,28 @@
 #include "gen/svg/bar_tooltips.h"
 
-#include "gen/svg/svg_text.h"
+#include "schedules/exact_times.h"
 #include "util/text.h"
 
 namespace cfgxlate {
 
 namespace {
 
+// Whether the end is shown: within 9.2e18 ns either way, worked out
+// without a sum that may not fit an int64.
+bool EndShown(int64_t start_ns, int64_t duration_ns) {
+  constexpr int64_t kShown = 9200000000000000000;
+  if ((start_ns < 0) != (duration_ns < 0)) {
+    const int64_t end = start_ns + duration_ns;  // between the two
+    return end >= -kShown && end <= kShown;
+  }
+  return start_ns >= 0 ? start_ns <= kShown - duration_ns : start_ns >= -kShown - duration_ns;
+}
+
 // Start, duration and end in milliseconds, then the texts as written, which
 // are what the integrate file carries.
 std::string TimeLines(int64_t start_ns, int64_t duration_ns, const std::string& start_text,
                       const std::string& duration_text) {
-  // The end is only shown; the sum of two int64 values may not fit one.
-  const long double end = static_cast<long double>(start_ns) + static_cast<long double>(duration_ns);
-  std::string end_text = end >= -9.2e18L && end <= 9.2e18L ? Milliseconds(start_ns + duration_ns) : "?";
+  const std::string end_text = EndShown(start_ns, duration_ns) ? Milliseconds(start_ns + duration_ns) : "?";
   return "start " + Milliseconds(start_ns) + " ms, duration " + Milliseconds(duration_ns) + " ms, end " + end_text +
          " ms\nas written: start " + start_text + " s, duration " + duration_text + " s";
 }

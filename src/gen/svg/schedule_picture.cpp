@@ -1,11 +1,14 @@
 #include "gen/svg/schedule_picture.h"
 
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 
 #include "gen/svg/bar_tooltips.h"
-#include "gen/svg/model_texts.h"
-#include "gen/svg/svg_text.h"
+#include "gen/svg/plot_scale.h"
+#include "schedule_check/schedule_rules.h"
+#include "schedules/core_texts.h"
+#include "schedules/exact_times.h"
 #include "schedules/schedule_times.h"
 #include "util/paths.h"
 #include "util/text.h"
@@ -14,68 +17,29 @@ namespace cfgxlate {
 
 namespace {
 
-// Windows of one module schedule and sub-schedule share a key.
-using Key = uint64_t;
-Key KeyOf(int32_t schedule_identifier, int32_t sub_schedule_identifier) {
-  return (static_cast<uint64_t>(static_cast<uint32_t>(schedule_identifier)) << 32) |
-         static_cast<uint32_t>(sub_schedule_identifier);
-}
-
-struct OwnedWindow {
-  size_t ordinal;  // position in the partition list
-  const WindowRecord* window;
-};
-
-using Ordinals = std::vector<size_t>;
-
-// Everything the panels look up, built in one walk over all windows.
-struct WindowIndex {
-  std::vector<const PartitionRecord*> partitions;  // definition order
-  std::vector<size_t> legend_of;                   // parallel to partitions
-  // Time windows under a key, partition by partition in definition order.
-  std::unordered_map<Key, std::vector<OwnedWindow>> windows;
-  // Partitions with a Shared_Schedule link under a key, by the identifier
-  // of the partition whose windows they share.
-  std::unordered_map<Key, std::unordered_map<int32_t, Ordinals>> sharers;
-  std::unordered_map<Key, std::vector<const WindowRecord*>> idle;
-};
-
 // The schedule-check findings that name each window.
 using WindowFindings = std::unordered_map<const WindowRecord*, std::vector<const ScheduleFinding*>>;
 
 struct Builder {
   const TranslationContext& ctx;
+  const ScheduleIndex& index;
   SchedulePicture& picture;
   WindowFindings findings;
-  WindowIndex index;
+  std::vector<size_t> legend_of;  // parallel to the index's partitions
   size_t idle_entry = SIZE_MAX;
   size_t restart_entry = SIZE_MAX;
 };
 
-void IndexWindows(Builder& b) {
+void AddPartitionLegend(Builder& b) {
   size_t slot = 0;
-  for (const PartitionRecord& p : b.ctx.model.partitions.Partitions) {
-    const size_t ordinal = b.index.partitions.size();
-    b.index.partitions.push_back(&p);
-    b.index.legend_of.push_back(b.picture.legend.size());
-    if (p.KernelPartition != 0) {
-      b.picture.legend.push_back({p.PartitionName + " (kernel, K)", BarLook::Kernel, KernelColour()});
+  for (const PartitionRecord* p : b.index.partitions) {
+    b.legend_of.push_back(b.picture.legend.size());
+    if (p->KernelPartition != 0) {
+      b.picture.legend.push_back({p->PartitionName + " (kernel, K)", BarLook::Kernel, KernelColour()});
     } else {
       b.picture.legend.push_back(
-          {p.PartitionName + Format(" (%d)", p.PartitionIdentifier), BarLook::Partition, PartitionColour(slot++)});
+          {p->PartitionName + Format(" (%d)", p->PartitionIdentifier), BarLook::Partition, PartitionColour(slot++)});
     }
-    for (const WindowRecord* window : p.Windows) {
-      const Key key = KeyOf(window->ScheduleIdentifier, window->SubScheduleIdentifier);
-      if (window->IsSharedSchedule != 0) {
-        Ordinals& sharers = b.index.sharers[key][window->SharedPartitionIdentifier];
-        if (sharers.empty() || sharers.back() != ordinal) sharers.push_back(ordinal);
-      } else {
-        b.index.windows[key].push_back({ordinal, window});
-      }
-    }
-  }
-  for (const WindowRecord* window : b.ctx.model.schedules.NULLPartition.Windows) {
-    b.index.idle[KeyOf(window->ScheduleIdentifier, window->SubScheduleIdentifier)].push_back(window);
   }
 }
 
@@ -88,42 +52,17 @@ size_t LegendEntryFor(Builder& b, size_t* entry, const char* text, BarLook look)
 }
 
 // The names of the partitions that run in P's windows under a key.
-std::vector<std::string> SharerNames(const Builder& b, Key key, size_t ordinal) {
+std::vector<std::string> SharerNames(const Builder& b, ScheduleKey key, size_t ordinal) {
   std::vector<std::string> names;
-  const auto in_key = b.index.sharers.find(key);
-  if (in_key == b.index.sharers.end()) return names;
-  const auto found = in_key->second.find(b.index.partitions[ordinal]->PartitionIdentifier);
-  if (found == in_key->second.end()) return names;
-  for (size_t sharer : found->second) {
+  for (size_t sharer : SharersOf(b.index, key, *b.index.partitions[ordinal])) {
     if (sharer != ordinal) names.push_back(b.index.partitions[sharer]->PartitionName);
   }
   return names;
 }
 
-// The Partition_Schedule settings of P in a record, or null.
-const PartitionScheduleEntry* EntryIn(const ModuleScheduleRecord* record, const PartitionRecord& p) {
-  if (record == nullptr) return nullptr;
-  if (p.KernelPartition != 0) return &record->KernelEntry;
-  const size_t position = static_cast<size_t>(p.PartitionIndex) - 1;
-  if (p.PartitionIndex < 1 || position >= record->PartitionEntries.size()) return nullptr;
-  return &record->PartitionEntries[position];
-}
-
-// P's period and duration in a module schedule: the kernel's are kept on
-// the module schedule itself, the others' on the record that holds the
-// values agreeing across sub-schedules (the first sub-schedule).
 PeriodTimes PeriodOf(const Builder& b, const ModuleScheduleRecord& schedule, const PartitionRecord& p) {
-  const ModuleScheduleRecord* record = &schedule;
-  if (p.KernelPartition == 0 && b.ctx.settings.MultiCore != 0) {
-    record = schedule.SubSchedules.empty() ? nullptr : &schedule.SubSchedules.front();
-  }
-  const PartitionScheduleEntry* entry = EntryIn(record, p);
-  PeriodTimes times;
-  if (entry == nullptr) return times;
-  times.given = true;
-  if (!SecondsToNanoseconds(entry->PeriodSeconds, &times.period_ns)) times.period_ns = 0;
-  if (!SecondsToNanoseconds(entry->DurationSeconds, &times.duration_ns)) times.duration_ns = 0;
-  return times;
+  const ConvertedPeriod period = ConvertedPeriodOf(b.ctx.settings, schedule, p);
+  return {period.given, period.period_ns, period.duration_ns};
 }
 
 WindowFindings FindingsByWindow(const ScheduleFindings& findings) {
@@ -141,54 +80,54 @@ WindowFindings FindingsByWindow(const ScheduleFindings& findings) {
 void MarkFindings(const Builder& b, const WindowRecord* window, PictureBar& bar) {
   const auto found = b.findings.find(window);
   if (found == b.findings.end()) return;
-  bool named[kScheduleRuleCount] = {};
+  const ScheduleRuleInfo* rules = ScheduleRules();
+  std::vector<bool> named(kScheduleRuleCount, false);
   for (const ScheduleFinding* finding : found->second) {
-    named[static_cast<size_t>(finding->rule)] = true;
-    bar.tooltip += std::string("\nschedule check [") + RuleInfo(finding->rule).id + "]: " + finding->text;
+    named[finding->rule] = true;
+    bar.tooltip += std::string("\nschedule check [") + rules[finding->rule].id + "]: " + finding->text;
   }
   for (size_t rule = 0; rule < kScheduleRuleCount; ++rule) {
     if (!named[rule]) continue;
     if (!bar.findings.empty()) bar.findings += ' ';
-    bar.findings += ScheduleRules()[rule].id;
+    bar.findings += rules[rule].id;
   }
+}
+
+// A time window's bar: its times as converted and as placed.
+PictureBar WindowBar(const IndexedWindow& window) {
+  PictureBar bar;
+  bar.start_ns = TimeTextToNanoseconds(window.window->WindowStartSeconds);
+  bar.duration_ns = TimeTextToNanoseconds(window.window->WindowDurationSeconds);
+  bar.place = PlotTimes(window.timed, window.start, window.duration, bar.start_ns, bar.duration_ns);
+  return bar;
 }
 
 struct PanelBuilder {
   Builder& b;
   const ModuleScheduleRecord& schedule;  // the module schedule
   const ModuleScheduleRecord& record;    // the schedule, or the sub-schedule drawn
+  const KeyedWindows& keyed;             // what it holds
+  ScheduleKey key;
   bool multicore;
   std::map<int32_t, PictureLane> lanes;  // by core
 };
 
-void Place(PanelBuilder& pb, const std::vector<int32_t>& cores, const PictureBar& bar) {
-  for (int32_t core : cores) {
+void Place(PanelBuilder& pb, const IndexedWindow& window, const PictureBar& bar) {
+  for (int32_t core : window.Cores(pb.b.ctx.settings)) {
     PictureLane& lane = pb.lanes[core];
     lane.core = core;
     lane.bars.push_back(bar);
   }
 }
 
-void AddPartitionBars(PanelBuilder& pb, Key key) {
-  const auto found = pb.b.index.windows.find(key);
-  if (found == pb.b.index.windows.end()) return;
-  for (const OwnedWindow& owned : found->second) {
-    const PartitionRecord& p = *pb.b.index.partitions[owned.ordinal];
-    const WindowRecord& window = *owned.window;
-    std::string core_text = "0";
-    std::vector<int32_t> cores{0};
-    if (pb.multicore) {
-      const PartitionScheduleEntry* entry = EntryIn(&pb.record, p);
-      core_text = entry != nullptr && entry->CoreGiven ? entry->Core : "";
-      cores = CoresOf(core_text, pb.b.ctx.settings.NumberOfCores);
-    }
-    PictureBar bar;
-    bar.legend = pb.b.index.legend_of[owned.ordinal];
+void AddPartitionBars(PanelBuilder& pb) {
+  for (const IndexedWindow& window : pb.keyed.windows) {
+    const PartitionRecord& p = *window.partition;
+    PictureBar bar = WindowBar(window);
+    bar.legend = pb.b.legend_of[window.ordinal];
     bar.partition = p.PartitionName;
-    bar.start_ns = TimeTextToNanoseconds(window.WindowStartSeconds);
-    bar.duration_ns = TimeTextToNanoseconds(window.WindowDurationSeconds);
-    bar.period_start = window.PartitionPeriodStart != 0;
-    const std::vector<std::string> sharers = SharerNames(pb.b, key, owned.ordinal);
+    bar.period_start = window.window->PartitionPeriodStart != 0;
+    const std::vector<std::string> sharers = SharerNames(pb.b, pb.key, window.ordinal);
     if (!sharers.empty()) {
       std::string with_sharers = p.PartitionName;
       for (const std::string& name : sharers) with_sharers += " + " + name;
@@ -197,30 +136,27 @@ void AddPartitionBars(PanelBuilder& pb, Key key) {
     bar.labels.push_back(p.PartitionName);
     // The legend gives each name with its identifier (the kernel's with K).
     bar.labels.push_back(p.KernelPartition != 0 ? "K" : Format("%d", p.PartitionIdentifier));
-    bar.tooltip = PartitionWindowTooltip({p, window, bar.start_ns, bar.duration_ns, core_text, pb.multicore},
-                                         PeriodOf(pb.b, pb.schedule, p), sharers);
-    MarkFindings(pb.b, &window, bar);
+    bar.tooltip =
+        PartitionWindowTooltip({p, *window.window, bar.start_ns, bar.duration_ns, *window.core_text, pb.multicore},
+                               PeriodOf(pb.b, pb.schedule, p), sharers);
+    MarkFindings(pb.b, window.window, bar);
     if (bar.period_start) pb.b.picture.any_period_start = true;
-    Place(pb, cores, bar);
+    Place(pb, window, bar);
   }
 }
 
-void AddIdleBars(PanelBuilder& pb, Key key) {
-  const auto found = pb.b.index.idle.find(key);
-  if (found == pb.b.index.idle.end()) return;
+void AddIdleBars(PanelBuilder& pb) {
+  if (pb.keyed.idle.empty()) return;
   const size_t entry = LegendEntryFor(pb.b, &pb.b.idle_entry, "idle (NULLPartition)", BarLook::Idle);
-  for (const WindowRecord* window : found->second) {
-    const std::string core_text = pb.multicore ? window->Core : "0";
-    PictureBar bar;
+  for (const IndexedWindow& window : pb.keyed.idle) {
+    PictureBar bar = WindowBar(window);
     bar.legend = entry;
     bar.partition = "NULLPartition";
-    bar.start_ns = TimeTextToNanoseconds(window->WindowStartSeconds);
-    bar.duration_ns = TimeTextToNanoseconds(window->WindowDurationSeconds);
     bar.labels = {"idle"};
     bar.tooltip = IdleWindowTooltip(
-        {pb.b.ctx.model.schedules.NULLPartition, *window, bar.start_ns, bar.duration_ns, core_text, pb.multicore});
-    MarkFindings(pb.b, window, bar);
-    Place(pb, pb.multicore ? CoresOf(core_text, pb.b.ctx.settings.NumberOfCores) : std::vector<int32_t>{0}, bar);
+        {*window.partition, *window.window, bar.start_ns, bar.duration_ns, *window.core_text, pb.multicore});
+    MarkFindings(pb.b, window.window, bar);
+    Place(pb, window, bar);
   }
 }
 
@@ -238,6 +174,11 @@ std::vector<PictureLane> RestartLanes(PanelBuilder& pb) {
       bar.legend = entry;
       bar.start_ns = TimeTextToNanoseconds(window.WindowStartSeconds);
       bar.duration_ns = TimeTextToNanoseconds(window.WindowDurationSeconds);
+      int64_t start = 0;
+      int64_t duration = 0;
+      const bool timed = ExactSecondsToNanoseconds(window.WindowStartSeconds, &start) &&
+                         ExactSecondsToNanoseconds(window.WindowDurationSeconds, &duration);
+      bar.place = PlotTimes(timed, start, duration, bar.start_ns, bar.duration_ns);
       bar.labels = {"restart"};
       bar.tooltip = RestartWindowTooltip(window, bar.start_ns, bar.duration_ns, restart.Core);
       lane.bars.push_back(bar);
@@ -267,10 +208,12 @@ PicturePanel BuildPanel(Builder& b, const ModuleScheduleRecord& schedule, const 
   panel.title = PanelTitle(b, schedule, sub, panel.major_frame_ns);
   if (multicore && sub == nullptr) return panel;  // nothing can be scheduled in it
 
-  PanelBuilder pb{b, schedule, record, multicore, {}};
-  const Key key = KeyOf(schedule.ScheduleIdentifier, panel.sub_schedule_identifier);
-  AddPartitionBars(pb, key);
-  AddIdleBars(pb, key);
+  const ScheduleKey key = KeyOf(record);
+  const KeyedWindows& keyed = WindowsUnder(b.index, key);
+  panel.frame_place = PlotTimes(keyed.frame_known, keyed.frame, 0, panel.major_frame_ns, 0).begin;
+  PanelBuilder pb{b, schedule, record, keyed, key, multicore, {}};
+  AddPartitionBars(pb);
+  AddIdleBars(pb);
   if (pb.lanes.empty()) pb.lanes[0].core = 0;  // an empty panel still shows its axis
   for (auto& [core, lane] : pb.lanes) {
     lane.label = Format("core %d", core);
@@ -282,11 +225,12 @@ PicturePanel BuildPanel(Builder& b, const ModuleScheduleRecord& schedule, const 
 
 }  // namespace
 
-SchedulePicture BuildSchedulePicture(const TranslationContext& ctx, const ScheduleFindings& findings) {
+SchedulePicture BuildSchedulePicture(const TranslationContext& ctx, const ScheduleIndex& index,
+                                     const ScheduleFindings& findings) {
   SchedulePicture picture;
   picture.module_name = !ctx.settings.ModuleName.empty() ? ctx.settings.ModuleName : BaseName(ctx.settings.XmlFileName);
-  Builder b{ctx, picture, FindingsByWindow(findings), {}};
-  IndexWindows(b);
+  Builder b{ctx, index, picture, FindingsByWindow(findings), {}};
+  AddPartitionLegend(b);
   for (const ModuleScheduleRecord& schedule : ctx.model.schedules.ModuleSchedules) {
     if (ctx.settings.MultiCore == 0 || schedule.SubSchedules.empty()) {
       picture.panels.push_back(BuildPanel(b, schedule, nullptr));

@@ -12,6 +12,7 @@
 #include "core/context.h"
 #include "gen/svg/palette.h"
 #include "schedule_check/schedule_findings.h"
+#include "schedules/window_index.h"
 
 namespace cfgxlate {
 
@@ -23,11 +24,21 @@ struct LegendEntry {
   BarColour colour;  // partitions and the kernel
 };
 
+// Where a bar is drawn, in nanoseconds: its window's exact times (see
+// PlotTimes in plot_scale.h).
+struct PlotSpan {
+  int64_t begin = 0;
+  int64_t end = 0;
+};
+
 struct PictureBar {
   size_t legend = 0;      // the entry whose look the bar has
   std::string partition;  // PartitionName, or NULLPartition; empty for restart windows
+  // The times as the translator converts the texts: what data-start-ns,
+  // data-duration-ns and the tooltip give.
   int64_t start_ns = 0;
   int64_t duration_ns = 0;
+  PlotSpan place;
   bool period_start = false;
   // Labels from the fullest to the shortest; the first that fits inside the
   // bar is shown.
@@ -50,7 +61,8 @@ struct PictureLane {
 struct PicturePanel {
   int32_t schedule_identifier = 0;
   int32_t sub_schedule_identifier = 0;  // 0 without multiple-core support
-  int64_t major_frame_ns = 0;
+  int64_t major_frame_ns = 0;           // as the translator converts the text
+  int64_t frame_place = 0;              // where the end of the frame is drawn
   std::string title;
   std::vector<PictureLane> lanes;  // cores in ascending order, then restart lanes
 };
@@ -62,7 +74,9 @@ struct SchedulePicture {
   bool any_period_start = false;
 };
 
-// `findings` are those of the schedule check (none without it).
-SchedulePicture BuildSchedulePicture(const TranslationContext& ctx, const ScheduleFindings& findings);
+// The picture of the run's windows; `findings` are those of the schedule
+// check (none without it).
+SchedulePicture BuildSchedulePicture(const TranslationContext& ctx, const ScheduleIndex& index,
+                                     const ScheduleFindings& findings);
 
 }  // namespace cfgxlate

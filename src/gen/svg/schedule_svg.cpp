@@ -51,9 +51,9 @@ std::string RenderScheduleSvg(const SchedulePicture& picture) {
   return out;
 }
 
-void WriteScheduleSvg(TranslationContext& ctx, const ScheduleFindings& findings) {
+void WriteScheduleSvg(TranslationContext& ctx, const ScheduleIndex& index, const ScheduleFindings& findings) {
   const std::string& name = ctx.settings.ScheduleSvgFileName;
-  const std::string text = RenderScheduleSvg(BuildSchedulePicture(ctx, findings));
+  const std::string text = RenderScheduleSvg(BuildSchedulePicture(ctx, index, findings));
   if (!ctx.fs.WriteFile(name, text)) FatalError(ctx, "Unable to open file:", name.c_str());
 }
 

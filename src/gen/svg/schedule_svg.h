@@ -16,8 +16,8 @@ std::string RenderScheduleSvg(const SchedulePicture& picture);
 
 // Writes the picture of the model to the file named by --schedule-svg, as
 // given (not in the output directory); "Unable to open file:" with the name
-// when it cannot be written. Bars named by `findings` (those of the schedule
-// check) are marked.
-void WriteScheduleSvg(TranslationContext& ctx, const ScheduleFindings& findings);
+// when it cannot be written. The windows come from the run's index; bars
+// named by `findings` (those of the schedule check) are marked.
+void WriteScheduleSvg(TranslationContext& ctx, const ScheduleIndex& index, const ScheduleFindings& findings);
 
 }  // namespace cfgxlate

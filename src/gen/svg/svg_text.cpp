@@ -65,26 +65,26 @@ std::string XmlEscape(std::string_view text) {
   return out;
 }
 
-std::string Milliseconds(int64_t nanoseconds) {
-  // Magnitude as unsigned, so that the lowest int64 has one too.
-  const bool negative = nanoseconds < 0;
-  const uint64_t magnitude = negative ? ~static_cast<uint64_t>(nanoseconds) + 1 : static_cast<uint64_t>(nanoseconds);
-  std::string text = Format("%s%llu", negative ? "-" : "", static_cast<unsigned long long>(magnitude / 1000000));
-  uint64_t fraction = magnitude % 1000000;
-  if (fraction != 0) {
-    std::string digits = Format("%06llu", static_cast<unsigned long long>(fraction));
-    digits.erase(digits.find_last_not_of('0') + 1);
-    text += "." + digits;
-  }
-  return text;
-}
+namespace {
 
-std::string Coordinate(double value) {
-  std::string text = Format("%.2f", value);
+// "12.50" as "12.5", "3.00" as "3", "-0" as "0".
+std::string WithoutTrailingZeros(std::string text) {
   text.erase(text.find_last_not_of('0') + 1);
   if (!text.empty() && text.back() == '.') text.pop_back();
   if (text == "-0") text = "0";
   return text;
+}
+
+}  // namespace
+
+std::string Coordinate(double value) { return WithoutTrailingZeros(Format("%.2f", value)); }
+
+std::string HundredthsCoordinate(int64_t hundredths) {
+  const bool negative = hundredths < 0;
+  const uint64_t magnitude = negative ? ~static_cast<uint64_t>(hundredths) + 1 : static_cast<uint64_t>(hundredths);
+  return WithoutTrailingZeros(Format("%s%llu.%02llu", negative ? "-" : "",
+                                     static_cast<unsigned long long>(magnitude / 100),
+                                     static_cast<unsigned long long>(magnitude % 100)));
 }
 
 double TextWidth(std::string_view text, double font_size) {

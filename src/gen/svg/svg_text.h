@@ -1,6 +1,7 @@
-// Text pieces of the schedule picture: XML escaping, milliseconds for
-// people, coordinates, and a width estimate for deciding whether a label
-// fits. No fonts are measured, so the picture is the same on every host.
+// Text pieces of the schedule picture: XML escaping, coordinates, and a
+// width estimate for deciding whether a label fits. No fonts are measured,
+// so the picture is the same on every host. (Milliseconds for people:
+// schedules/exact_times.h.)
 #pragma once
 
 #include <cstdint>
@@ -15,12 +16,11 @@ namespace cfgxlate {
 // XML does not allow become "?".
 std::string XmlEscape(std::string_view text);
 
-// Nanoseconds as exact milliseconds, without trailing zeros: 5000000 gives
-// "5", 2500 gives "0.0025", -1500000 gives "-1.5".
-std::string Milliseconds(int64_t nanoseconds);
-
 // A coordinate with at most two decimals and no trailing zeros.
 std::string Coordinate(double value);
+
+// The same for a coordinate given in whole hundredths of a pixel.
+std::string HundredthsCoordinate(int64_t hundredths);
 
 // Estimated width in pixels of `text` in a proportional sans-serif face of
 // `font_size`; generous, so that an estimate that fits really fits.

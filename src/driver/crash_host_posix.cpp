@@ -3,30 +3,25 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "driver/crash_handler.h"
-#include "driver/crash_report.h"
+#include "driver/crash_host.h"
 
 namespace cfgxlate {
 
 namespace {
 
 char alternate_stack[64 * 1024];
+// What the handler reports, set once before any signal can use it.
+void (*volatile report_crash)() = nullptr;
 
 void InternalErrorHandler(int) {
-  ReportInternalError();
+  report_crash();
   _exit(1);
 }
 
 }  // namespace
 
-void WriteErrorBytes(const char* data, size_t size) {
-  ssize_t ignored = write(STDERR_FILENO, data, size);
-  (void)ignored;
-}
-
-void RemoveFileAtOnce(const char* path) { unlink(path); }
-
-void InstallCrashHandler() {
+void CatchInterruptsAndCrashes(void (*report)()) {
+  report_crash = report;
   stack_t stack{};
   stack.ss_sp = alternate_stack;
   stack.ss_size = sizeof(alternate_stack);
@@ -37,6 +32,11 @@ void InstallCrashHandler() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGSEGV, &action, nullptr);
+}
+
+void WriteErrorBytes(const char* data, size_t size) {
+  ssize_t ignored = write(STDERR_FILENO, data, size);
+  (void)ignored;
 }
 
 }  // namespace cfgxlate

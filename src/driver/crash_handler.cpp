@@ -1,15 +1,16 @@
-#include "driver/crash_report.h"
+#include "driver/crash_handler.h"
 
 #include <cstring>
 
-#include "driver/crash_handler.h"
+#include "driver/crash_host.h"
+#include "util/host_files.h"
 
 namespace cfgxlate {
 
 namespace {
 
-// A signal handler can reach nothing else: this is the process's only
-// mutable global, written before any signal can use it.
+// A signal handler can reach nothing else: the crash handler's one global,
+// written before any signal can use it.
 const TranslationContext* volatile watched_context = nullptr;
 
 struct LineBuilder {
@@ -48,8 +49,9 @@ struct LineBuilder {
   }
 };
 
-}  // namespace
-
+// Writes "cfgxlate internal error" with the watched context's line and tag
+// line and removes what an unfinished run leaves. Allocates nothing; the
+// host's handler ends the process.
 void ReportInternalError() {
   const TranslationContext* ctx = watched_context;
   const char* program = ctx != nullptr ? ctx->report.ProgramName.c_str() : "cfgxlate";
@@ -71,11 +73,15 @@ void ReportInternalError() {
     // No temporary of an unfinished output may stay behind.
     for (const OutputFile* output : ctx->OpenOutputs) {
       const char* temporary = output != nullptr ? output->TemporaryPath() : nullptr;
-      if (temporary != nullptr) RemoveFileAtOnce(temporary);
+      if (temporary != nullptr) RemoveHostFile(temporary);
     }
-    if (!ctx->IntegrateFileInProgress.empty()) RemoveFileAtOnce(ctx->IntegrateFileInProgress.c_str());
+    if (!ctx->IntegrateFileInProgress.empty()) RemoveHostFile(ctx->IntegrateFileInProgress.c_str());
   }
 }
+
+}  // namespace
+
+void InstallCrashHandler() { CatchInterruptsAndCrashes(ReportInternalError); }
 
 void WatchContextForCrash(const TranslationContext* ctx) { watched_context = ctx; }
 

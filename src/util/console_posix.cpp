@@ -1,8 +1,0 @@
-// POSIX streams are already bytes.
-#include "util/console.h"
-
-namespace cfgxlate {
-
-StdConsole::StdConsole() = default;
-
-}  // namespace cfgxlate
