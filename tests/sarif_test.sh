@@ -10,7 +10,7 @@
 # diagnostics of the same run show (rule, level, message, file and line),
 # and leave standard error as it is without the option. An unwritable log is
 # an "Unable to open file:" error, status 1; a "--sarif" that is the value of
-# -o names the integrate file, not a log.
+# a switch names no log, also when decoding stops before that switch.
 # usage: sarif_test.sh CFGXLATE CASE_DIR
 set -u
 bin=$(realpath "$1")
@@ -171,6 +171,15 @@ cp main.xml main.xml.orig
 status=$?
 [ $status = 0 ] && [ -s ./--sarif ] && cmp -s main.xml main.xml.orig ||
   fail "-o --sarif: status $status, $(cat value.err)"
+# Nor when decoding stops at a later usage error, before reading the value's
+# switch again: the scan that finds the log first steps over every value.
+for switch in -o -oX -outputdir -l -b -k -p -v -x --depfile --schedule-svg --diagnostics; do
+  rm -f ./--sarif
+  "$bin" -q0 -m "$switch" --sarif main.xml -X > /dev/null 2> value.err
+  status=$?
+  [ $status = 1 ] && cmp -s main.xml main.xml.orig && [ ! -e ./--sarif ] && ! ls main.xml.* 2> /dev/null | grep -qv orig ||
+    fail "$switch --sarif main.xml -X: status $status, the configuration or a file beside it changed"
+done
 
 # An unwritable log: the documented message with its name, status 1.
 "$bin" -q0 -m --sarif missing-dir/run.sarif main.xml > /dev/null 2> unwritable.err

@@ -1,22 +1,27 @@
 #include "driver/sarif_request.h"
 
-#include <cstring>
+#include "driver/long_options.h"
+#include "driver/options.h"
+#include "model/settings.h"
 
 namespace cfgxlate {
 
 std::string RequestedSarifFile(int argc, const char* const* argv) {
-  std::string name;
+  // The long options go through their own decoding, into settings of the
+  // scan's own; a switch's value is stepped over as decoding takes it, so
+  // that "-o --sarif" names no log. Where decoding would stop, the scan goes on.
+  ModuleSettings seen;
   for (int i = 1; i < argc; ++i) {
-    const char* value = nullptr;
-    if (std::strcmp(argv[i], "--sarif") == 0 && i + 1 < argc) {
-      value = argv[++i];
-    } else if (std::strncmp(argv[i], "--sarif=", 8) == 0) {
-      value = argv[i] + 8;
+    const char* arg = argv[i];
+    if (arg[0] != '-') continue;
+    if (arg[1] == '-') {
+      DecodeLongOption(seen, argc, argv, &i);
+      continue;
     }
-    // An empty name is a usage error, and names no file.
-    if (value != nullptr && *value != '\0') name = value;
+    const SwitchValue place = ValueOfSwitch(arg);
+    if (place.takes_value && place.attached == nullptr) ++i;
   }
-  return name;
+  return seen.SarifFileName;
 }
 
 }  // namespace cfgxlate

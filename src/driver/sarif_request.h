@@ -8,7 +8,8 @@
 namespace cfgxlate {
 
 // The name of the last "--sarif FILE" or "--sarif=FILE" among argv[1..argc-1],
-// by a plain look at each argument; empty when none names a file.
+// each argument read as decoding reads it (the value of a switch is no
+// option), but past any error; empty when none names a file.
 std::string RequestedSarifFile(int argc, const char* const* argv);
 
 }  // namespace cfgxlate

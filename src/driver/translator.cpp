@@ -46,13 +46,8 @@ int RunTranslator(int argc, const char* const* argv, FileSystem& fs, Console& co
   // Every report is kept from the start once a log is asked for.
   const std::string requested_sarif = RequestedSarifFile(argc, argv);
   ctx.report.KeepLog = !requested_sarif.empty();
-  bool decoded = false;
   try {
     if (DecodeOptions(ctx, argc, argv)) {
-      // Decoding reads each argument as what it is ("-o --sarif" names an
-      // integrate file): the name it found stands.
-      decoded = true;
-      ctx.report.KeepLog = !ctx.settings.SarifFileName.empty();
       if (ctx.settings.ShowHelp) {
         console.Out(HelpText(ctx.report.ProgramName));
       } else if (ctx.settings.ShowVersion) {
@@ -70,8 +65,9 @@ int RunTranslator(int argc, const char* const* argv, FileSystem& fs, Console& co
     if (!ctx.IntegrateFileInProgress.empty()) fs.RemoveFile(ctx.IntegrateFileInProgress);
     status = 1;
   }
-  // Decoding that stopped early may not have reached --sarif.
-  if (!decoded && ctx.settings.SarifFileName.empty()) ctx.settings.SarifFileName = requested_sarif;
+  // Decoding that stopped early may not have reached --sarif; the scan
+  // before it read the arguments as decoding does, so its name is the same.
+  ctx.settings.SarifFileName = requested_sarif;
   // Whatever the run's end, once asked for: a failed run is when CI needs it.
   if (!ctx.settings.SarifFileName.empty()) status = WriteSarifFile(ctx, argc, argv, status);
   console.FlushOut();
