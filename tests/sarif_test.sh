@@ -2,10 +2,12 @@
 # --sarif end to end. Three runs write a log: a successful one with warnings
 # (one inside an included file), a failed one whose error is inside an
 # included file, and a usage error after --sarif; a fourth fails before any
-# input is read, and a fifth ends on schedule-check findings, which the log
-# files under their own rules, the other window of an overlap as a related
-# location. Two more stop while decoding before --sarif is reached (a usage
-# error, a bad -b value) and still write their log. Each log must pass the
+# input is read, and three more end on schedule-check findings, which the
+# log files under their own rules, the other tag a finding names (the other
+# window of an overlap, the window that started a period first, the other
+# sub-schedule on a core) as a related location. Two more stop while
+# decoding before --sarif is reached (a usage error, a bad -b value) and
+# still write their log. Each log must pass the
 # SARIF validator with no error, hold exactly the results the text
 # diagnostics of the same run show (rule, level, message, file and line),
 # and leave standard error as it is without the option. An unwritable log is
@@ -25,6 +27,8 @@ fail() {
 cp -R "$case_dir/module/." "$work/"
 # A module whose schedule check finds faults in it and in its include.
 cp "$case_dir/../golden/schedule_check_gnu_include/input/"*.xml "$work/"
+# Two sub-schedules that share cores.
+cp "$case_dir/../golden/schedule_check_core_in_two/input/module.xml" "$work/cores.xml"
 cd "$work" || exit 1
 mkdir logs gen
 
@@ -56,6 +60,8 @@ run failed 1 --sarif logs/failed.sarif broken.xml
 run usage 1 --sarif logs/usage.sarif -X
 run early 1 --sarif logs/early.sarif -b 4 main.xml
 run schedule 1 -q0 -m --check-schedule=error --sarif logs/schedule.sarif module.xml
+run period 1 -q0 -m --check-schedule=error --sarif logs/period.sarif period_twice.xml
+run cores_warn 0 -m --check-schedule --sarif logs/cores_warn.sarif cores.xml
 run usage_first 1 -O out.int --sarif logs/usage_first.sarif main.xml
 run priority_first 1 -b x --sarif=logs/priority_first.sarif main.xml
 ls logs/*.tmp* > /dev/null 2>&1 && fail "a temporary was left beside a log"
@@ -157,6 +163,10 @@ check early 1 'error|backgroundmaxpriority-must-be-positive-and-odd||'
 check schedule 1 'error|window-outside-frame|module.xml|11' \
   'error|window-overlap|sched.xml|2|module.xml:16:The window of Alpha from 0 ms to 5 ms' \
   'error|never-scheduled|module.xml|7'
+check period 1 'error|period-start|period_twice.xml|9|period_twice.xml:8:The window of Alpha from 11 ms to 13 ms'
+check cores_warn 0 \
+  'warning|core-in-two-sub-schedules|cores.xml|13|cores.xml:8:Sub-schedule 1, with windows on core 0' \
+  'warning|core-in-two-sub-schedules|cores.xml|13|cores.xml:8:Sub-schedule 1, with windows on core 1'
 check usage_first 1 'error|usage||'
 check priority_first 1 'error|backgroundmaxpriority-must-be-positive-and-odd||'
 
@@ -206,7 +216,8 @@ fi
 if [ ${#tool[@]} -gt 0 ]; then
   "${tool[@]}" validate "$work/logs/ok.sarif" "$work/logs/failed.sarif" "$work/logs/usage.sarif" \
     "$work/logs/early.sarif" "$work/logs/schedule.sarif" "$work/logs/usage_first.sarif" \
-    "$work/logs/priority_first.sarif" -o "$work/validation.sarif" > validator.out 2>&1 || fail "validator: $(cat validator.out)"
+    "$work/logs/priority_first.sarif" "$work/logs/period.sarif" "$work/logs/cores_warn.sarif" \
+    -o "$work/validation.sarif" > validator.out 2>&1 || fail "validator: $(cat validator.out)"
   python3 - "$work/validation.sarif" << 'EOF' || fail "the validator found errors"
 import json, sys
 found = [r for run in json.load(open(sys.argv[1]))["runs"] for r in run.get("results", [])
