@@ -7,7 +7,7 @@ const DiagnosticRule& UsageRule() {
       "usage", "The command line does not follow the usage text.",
       "An unknown option, an option without its value, a second file argument or no file argument: the usage "
       "text was printed and nothing was translated.",
-      "Correct the command line against the usage text; cfgxlate -help prints it."};
+      "Correct the command line against the usage text; cfgxlate --help prints it, with the long options."};
   return rule;
 }
 
