@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "model/source_spot.h"
@@ -44,13 +43,14 @@ class FindingSink {
 
   // Adds a finding; the check's own fields are filled on the record returned.
   // A finding that names another tag says what stands there.
-  F& Add(const SourceSpot& spot, std::string text, const SourceSpot* other = nullptr, std::string other_text = {}) {
+  F& Add(const SourceSpot& spot, const std::string& text, const SourceSpot* other = nullptr,
+         const std::string& other_text = {}) {
     F& finding = findings_.emplace_back();
     finding.rule = rule_;
     finding.spot = &spot;
-    finding.text = std::move(text);
+    finding.text = text;
     finding.other = other;
-    finding.other_text = std::move(other_text);
+    finding.other_text = other_text;
     return finding;
   }
 
