@@ -52,12 +52,14 @@ std::vector<Token> Tokenize(const std::string& s) {
       continue;
     }
     if (c == '#' && (tokens.empty() || tokens.back().line != line)) {
-      for (; i < s.size() && !(s[i] == '\n' && s[i - 1] != '\\'); ++i) line += s[i] == '\n';
+      for (; i < s.size() && !(s[i] == '\n' && s[i - 1] != '\\'); ++i)
+        if (s[i] == '\n') ++line;
     } else if (s.compare(i, 2, "//") == 0) {
       while (i < s.size() && s[i] != '\n') ++i;
     } else if (s.compare(i, 2, "/*") == 0) {
       const size_t end = s.find("*/", i + 2);
-      for (; i < end + 2; ++i) line += s[i] == '\n';
+      for (; i < end + 2; ++i)
+        if (s[i] == '\n') ++line;
     } else if (c == '"' || c == '\'') {
       std::string text;
       for (++i; s[i] != c; ++i) {
@@ -383,11 +385,12 @@ TEST(PinnedRuleIds, EveryDocumentedMessageHasOne) {
   // Messages reached through a ternary, a parameter, a table field, a
   // function's return value and a text formatted into a message from a
   // parameter of a parameter: the scan follows each way a message travels.
+  const char* const kThroughAFunction =
+      "Partition defined in multiple Module_Sub_Schedules within the same ModuleSchedule, but specifies different "
+      "PeriodDurationSeconds values:";
   for (const char* reached :
        {"Invalid core value in list:", "Invalid UsedByKernelTask value: ", "PeriodDurationSeconds value out of range:",
-        "Partition defined in multiple Module_Sub_Schedules within the same ModuleSchedule, but specifies different "
-        "PeriodDurationSeconds values:",
-        "Cannot specify IsIODomain for kernel partition, ignoring specification:"}) {
+        kThroughAFunction, "Cannot specify IsIODomain for kernel partition, ignoring specification:"}) {
     EXPECT_EQ(scan.messages.count(reached), 1u) << reached;
   }
   for (const auto& [message, where] : scan.messages) {
