@@ -197,6 +197,7 @@ class MessageScan {
 
   // The values an expression can give a message: literals, nothing for
   // nullptr, or where a name, a field or a function call takes them from.
+  // NOLINTNEXTLINE(misc-no-recursion): follows a value through calls; Resolve stops at depth 12
   void Resolve(const SourceFile& f, size_t first, size_t last, int depth) {
     if (depth > 12) return Fail(f, first, "the message is passed on too often to follow");
     for (size_t k = first; k < last; ++k) {
@@ -238,6 +239,7 @@ class MessageScan {
   // Format("...%s...", text, ...): each format with every value each text
   // can have in its place. Other conversions make a message of numbers,
   // which no table could list.
+  // NOLINTNEXTLINE(misc-no-recursion): follows a value through calls; Resolve stops at depth 12
   void ResolveFormat(const SourceFile& f, size_t call, int depth) {
     const auto args = Arguments(f, call + 1);
     const Token& format = f.tokens[args[0].first];
@@ -271,6 +273,7 @@ class MessageScan {
 
   // A parameter (followed to every call), or a variable: every value given
   // to it in its function, or in its file outside any.
+  // NOLINTNEXTLINE(misc-no-recursion): follows a value through calls; Resolve stops at depth 12
   void ResolveName(const SourceFile& f, size_t at, int depth) {
     const std::string& name = f.tokens[at].text;
     const auto [params, body] = EnclosingFunction(f, at);
@@ -298,6 +301,7 @@ class MessageScan {
 
   // The argument at `position` of every call of `function`: in every file
   // when a header declares it, else in the file that defines it.
+  // NOLINTNEXTLINE(misc-no-recursion): follows a value through calls; Resolve stops at depth 12
   void ResolveCalls(const SourceFile& defining, const std::string& function, size_t position, int depth) {
     bool shared = false;
     for (const SourceFile& f : files_) {
@@ -320,6 +324,7 @@ class MessageScan {
 
   // The field's place in its struct, then that place in every braced
   // initializer of the struct.
+  // NOLINTNEXTLINE(misc-no-recursion): follows a value through calls; Resolve stops at depth 12
   void ResolveField(const SourceFile& at, const std::string& field, int depth) {
     for (const SourceFile& f : files_) {
       for (size_t k = 0; k + 2 < f.tokens.size(); ++k) {
@@ -341,6 +346,7 @@ class MessageScan {
   }
 
   // "Type name{...}", "Type name = {...}" and "Type name[] = {{...}, ...}".
+  // NOLINTNEXTLINE(misc-no-recursion): follows a value through calls; Resolve stops at depth 12
   void ResolveInitializers(const SourceFile& f, const std::string& type, size_t index, int depth) {
     for (size_t k = 0; k + 2 < f.tokens.size(); ++k) {
       if (!Is(f.tokens[k], type.c_str()) || f.tokens[k + 1].kind != Token::Word) continue;
@@ -361,6 +367,7 @@ class MessageScan {
   }
 
   // Every value the function returns.
+  // NOLINTNEXTLINE(misc-no-recursion): follows a value through calls; Resolve stops at depth 12
   void ResolveReturns(const SourceFile& f, size_t call, int depth) {
     const std::string& function = f.tokens[call].text;
     for (size_t k = 1; k + 1 < f.tokens.size(); ++k) {
