@@ -61,10 +61,10 @@ bool ReadDestinationBlock(TranslationContext& ctx, ChannelState& state) {
 
 bool ReadChannel(TranslationContext& ctx, const char* tag_line) {
   ChannelRecord& channel = ctx.model.channels.Channels.emplace_back();
-  if (const char* identifier = FindAttribute(ctx.report, tag_line, "ChannelIdentifier")) {
+  if (const char* identifier = FindAttribute(ctx, tag_line, "ChannelIdentifier")) {
     channel.ChannelIdentifier = ParseDecOrHex(ctx.report, identifier, tag_line);
   }
-  if (const char* name = FindAttribute(ctx.report, tag_line, "ChannelName")) {
+  if (const char* name = FindAttribute(ctx, tag_line, "ChannelName")) {
     channel.ChannelName = BlanksToUnderscores(AttributeText(name));
     channel.ChannelNameGiven = true;
   }

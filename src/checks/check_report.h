@@ -1,6 +1,7 @@
 // How a check with rules of its own reports: each finding at the line and
 // file of its tag, in the run's layout, as "<Check> check [RULE]: TEXT"
-// followed by the tag line, and kept in the run's log under its rule.
+// followed by the tag line, and kept in the run's log under its rule, with
+// the other tag it names as a related place.
 #pragma once
 
 #include <vector>

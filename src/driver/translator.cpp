@@ -1,9 +1,11 @@
 #include "driver/translator.h"
 
 #include "core/diagnostics.h"
+#include "core/documented_rules.h"
 #include "driver/depfile.h"
 #include "driver/options.h"
 #include "driver/sarif_file.h"
+#include "driver/sarif_request.h"
 #include "gen/integrate/integrate_file.h"
 #include "gen/objtables/object_tables.h"
 #include "gen/side/client_table.h"
@@ -41,6 +43,9 @@ int RunTranslator(int argc, const char* const* argv, FileSystem& fs, Console& co
   TranslationContext ctx(fs, console, ProgramName(argc > 0 ? argv[0] : nullptr));
   if (observer != nullptr) observer(&ctx);
   int status = 0;
+  // Every report is kept from the start once a log is asked for.
+  const std::string requested_sarif = RequestedSarifFile(argc, argv);
+  ctx.report.KeepLog = !requested_sarif.empty();
   try {
     if (DecodeOptions(ctx, argc, argv)) {
       if (ctx.settings.ShowHelp) {
@@ -60,6 +65,9 @@ int RunTranslator(int argc, const char* const* argv, FileSystem& fs, Console& co
     if (!ctx.IntegrateFileInProgress.empty()) fs.RemoveFile(ctx.IntegrateFileInProgress);
     status = 1;
   }
+  // Decoding that stopped early may not have reached --sarif; the scan
+  // before it read the arguments as decoding does, so its name is the same.
+  ctx.settings.SarifFileName = requested_sarif;
   // Whatever the run's end, once asked for: a failed run is when CI needs it.
   if (!ctx.settings.SarifFileName.empty()) status = WriteSarifFile(ctx, argc, argv, status);
   console.FlushOut();

@@ -48,21 +48,21 @@ void DispatchModuleElement(TranslationContext& ctx, const char* tag) {
 
 void ReadModuleAttributes(TranslationContext& ctx, const char* tag) {
   ModuleSettings& s = ctx.settings;
-  if (const char* target = FindAttribute(ctx.report, tag, "Target")) {
+  if (const char* target = FindAttribute(ctx, tag, "Target")) {
     s.Target = AttributeText(target);
     s.TargetSet = true;
   }
-  if (const char* include_name = FindAttribute(ctx.report, tag, "IncludeName")) {
+  if (const char* include_name = FindAttribute(ctx, tag, "IncludeName")) {
     s.IncludeName = AttributeText(include_name);
     s.IncludeNameSet = true;
   }
-  if (FindAttribute(ctx.report, tag, "Partition_HM_Text_Size") != nullptr) {
+  if (FindAttribute(ctx, tag, "Partition_HM_Text_Size") != nullptr) {
     FatalError(ctx,
                "Partition_HM_Text_Size specification deprecated, see PartitionHM Memory_Requirements attribute for "
                "similar functionality:",
                tag);
   }
-  if (const char* cores = FindAttribute(ctx.report, tag, "NumberOfCores")) {
+  if (const char* cores = FindAttribute(ctx, tag, "NumberOfCores")) {
     int32_t number = ParseDecOrHex(ctx.report, cores, tag);
     // A negative count would refuse every core list later on.
     if (number <= 0) FatalError(ctx, "Invalid Number_Of_Cores specification:", tag);
@@ -73,7 +73,7 @@ void ReadModuleAttributes(TranslationContext& ctx, const char* tag) {
   }
   // Only the schedule picture shows it; read last, so that every earlier
   // check keeps its place.
-  if (const char* module_name = FindAttribute(ctx.report, tag, "ModuleName")) s.ModuleName = AttributeText(module_name);
+  if (const char* module_name = FindAttribute(ctx, tag, "ModuleName")) s.ModuleName = AttributeText(module_name);
 }
 
 bool IsModuleStart(const char* tag) {
