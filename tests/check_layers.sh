@@ -13,7 +13,7 @@ LAYERS=(
   "core sarif"
   "reader"
   "partitions hm schedules channels"
-  "module"
+  "module allocation"
   "schedule_check checks"
   "gen"
   "driver"

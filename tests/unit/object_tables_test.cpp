@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gen/objtables/object_entries.h"
-#include "gen/objtables/object_numbering.h"
+#include "allocation/object_numbers.h"
 #include "gen/objtables/object_tables.h"
 #include "run_helpers.h"
 

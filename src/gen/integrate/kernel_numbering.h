@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/context.h"
-#include "gen/objtables/object_numbering.h"
+#include "allocation/object_numbers.h"
 
 namespace cfgxlate {
 
