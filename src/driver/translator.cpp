@@ -9,6 +9,7 @@
 #include "gen/side/client_table.h"
 #include "gen/side/shadow_table.h"
 #include "gen/svg/schedule_svg.h"
+#include "memory_check/memory_check.h"
 #include "module/module_element.h"
 #include "schedule_check/schedule_check.h"
 #include "schedules/window_index.h"
@@ -25,6 +26,10 @@ void RunPhases(TranslationContext& ctx) {
   const ScheduleIndex schedules = BuildScheduleIndex(ctx);
   ScheduleFindings findings;
   if (ctx.settings.CheckSchedule != CheckMode::Off) findings = RunScheduleCheck(ctx, schedules);
+  std::vector<Placement> placements;
+  if (PlacementSpotsWanted(ctx.settings)) placements = GatherPlacements(ctx);
+  MemoryFindings memory_findings;
+  if (ctx.settings.CheckMemory != CheckMode::Off) memory_findings = RunMemoryCheck(ctx, placements);
   GenerateObjectTables(ctx);
   WriteIntegrateFile(ctx, schedules);
   if (ctx.model.partitions.ShadowTableWanted != 0) WriteShadowTable(ctx);
