@@ -1,5 +1,6 @@
 #include "driver/translator.h"
 
+#include "checks/check_report.h"
 #include "core/diagnostics.h"
 #include "driver/depfile.h"
 #include "driver/options.h"
@@ -30,6 +31,10 @@ void RunPhases(TranslationContext& ctx) {
   if (PlacementSpotsWanted(ctx.settings)) placements = GatherPlacements(ctx);
   MemoryFindings memory_findings;
   if (ctx.settings.CheckMemory != CheckMode::Off) memory_findings = RunMemoryCheck(ctx, placements);
+  if (FindingsEndRun(ctx.settings.CheckSchedule, findings.size()) ||
+      FindingsEndRun(ctx.settings.CheckMemory, memory_findings.size())) {
+    throw FatalExit{};
+  }
   GenerateObjectTables(ctx);
   WriteIntegrateFile(ctx, schedules);
   if (ctx.model.partitions.ShadowTableWanted != 0) WriteShadowTable(ctx);

@@ -13,8 +13,8 @@ namespace cfgxlate {
 
 // Finds, reports and returns the findings, by the reading order of the tag
 // each is reported at, then rule order, then the other tag's reading order.
-// With --check-memory=error every finding is an error and, when there is
-// any, the run ends here.
+// With --check-memory=error every finding is an error (the caller ends the
+// run when there is any: FindingsEndRun).
 MemoryFindings RunMemoryCheck(TranslationContext& ctx, const std::vector<Placement>& placements);
 
 // The findings alone, unreported.
