@@ -6,6 +6,7 @@
 #include "driver/options.h"
 #include "driver/sarif_file.h"
 #include "gen/integrate/integrate_file.h"
+#include "gen/memory_svg/memory_svg.h"
 #include "gen/objtables/object_tables.h"
 #include "gen/side/client_table.h"
 #include "gen/side/shadow_table.h"
@@ -41,6 +42,7 @@ void RunPhases(TranslationContext& ctx) {
   if (ctx.model.partitions.ClientTableWanted != 0) WriteClientTable(ctx);
   // Last, so that a failed run never leaves a picture behind.
   if (!ctx.settings.ScheduleSvgFileName.empty()) WriteScheduleSvg(ctx, schedules, findings);
+  if (!ctx.settings.MemorySvgFileName.empty()) WriteMemorySvg(ctx, placements, memory_findings);
   // Last: only a run that wrote everything leaves a dependency file.
   if (!ctx.settings.DepFileName.empty()) WriteDepFile(ctx);
 }
