@@ -21,6 +21,8 @@ constexpr double kLaneBarHeight = 14;
 constexpr double kLaneStep = 18;
 constexpr double kMapAxisHeight = 62;
 constexpr double kMapFontSize = 9;
+// More partitions with virtual placements share one panel.
+constexpr size_t kMostSpacePanels = 16;
 
 struct Lane {
   const PartitionRecord* partition;
@@ -196,9 +198,16 @@ std::string RenderMemorySvg(const TranslationContext& ctx, const std::vector<Pla
   y += WritePanel(body, w, module.empty() ? "Physical memory" : "Physical memory of " + module, "physical", physical,
                   width, y) +
        kPanelGap;
-  for (const std::vector<Lane>& space : spaces) {
-    const std::string& name = space.front().partition->LookupName();
-    y += WritePanel(body, w, "Address space of " + name, name, space, width, y) + kPanelGap;
+  if (spaces.size() > kMostSpacePanels) {
+    // Too many for a panel each: one panel, a lane per address space.
+    std::vector<Lane> lanes;
+    for (const std::vector<Lane>& space : spaces) lanes.push_back(space.front());
+    y += WritePanel(body, w, "Address spaces, one lane per partition", "virtual", lanes, width, y) + kPanelGap;
+  } else {
+    for (const std::vector<Lane>& space : spaces) {
+      const std::string& name = space.front().partition->LookupName();
+      y += WritePanel(body, w, "Address space of " + name, name, space, width, y) + kPanelGap;
+    }
   }
   const std::string height = Coordinate(std::ceil(y));
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n";
