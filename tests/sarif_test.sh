@@ -2,8 +2,8 @@
 # --sarif end to end. Three runs write a log: a successful one with warnings
 # (one inside an included file), a failed one whose error is inside an
 # included file, and a usage error after --sarif; a fourth fails before any
-# input is read, and a fifth ends on schedule-check findings, which the log
-# files under their own rules. Each log must pass the SARIF validator with no
+# input is read, and a fifth and a sixth end on schedule-check and
+# memory-check findings, which the log files under their own rules. Each log must pass the SARIF validator with no
 # error, hold exactly the results the text diagnostics of the same run show
 # (rule, level, message, file and line), and leave standard error as it is
 # without the option. An unwritable log is an "Unable to open file:" error,
@@ -22,6 +22,9 @@ fail() {
 cp -R "$case_dir/module/." "$work/"
 # A module whose schedule check finds faults in it and in its include.
 cp "$case_dir/../golden/schedule_check_gnu_include/input/"*.xml "$work/"
+# And one whose memory check finds overlaps across an include.
+cp "$case_dir/../golden/memory_check_include_gnu/input/module.xml" "$work/memory.xml"
+cp "$case_dir/../golden/memory_check_include_gnu/input/parts.xml" "$work/"
 cd "$work" || exit 1
 mkdir logs gen
 
@@ -53,6 +56,7 @@ run failed 1 --sarif logs/failed.sarif broken.xml
 run usage 1 --sarif logs/usage.sarif -X
 run early 1 --sarif logs/early.sarif -b 4 main.xml
 run schedule 1 -q0 -m --check-schedule=error --sarif logs/schedule.sarif module.xml
+run memory 1 -q0 -m --check-memory=error --sarif logs/memory.sarif memory.xml
 ls logs/*.tmp* > /dev/null 2>&1 && fail "a temporary was left beside a log"
 
 # Each log against its run's standard error and against the values worked
@@ -143,6 +147,8 @@ check usage 1 'error|usage||'
 check early 1 'error|backgroundmaxpriority-must-be-positive-and-odd||'
 check schedule 1 'error|window-outside-frame|module.xml|11' 'error|window-overlap|sched.xml|2' \
   'error|never-scheduled|module.xml|7'
+check memory 1 'error|physical-overlap|parts.xml|3' 'error|physical-overlap|memory.xml|12' \
+  'error|physical-overlap|memory.xml|12' 'error|address-alignment|memory.xml|12'
 
 # The whole log of the failed run, its working directory put aside.
 sed "s|file://$work/|file:///WORKDIR/|" logs/failed.sarif | cmp -s - "$case_dir/failed_run.sarif" ||
@@ -172,7 +178,7 @@ if ! "${tool[@]}" --help > /dev/null 2>&1; then
 fi
 if [ ${#tool[@]} -gt 0 ]; then
   "${tool[@]}" validate "$work/logs/ok.sarif" "$work/logs/failed.sarif" "$work/logs/usage.sarif" \
-    "$work/logs/early.sarif" "$work/logs/schedule.sarif" -o "$work/validation.sarif" > validator.out 2>&1 || fail "validator: $(cat validator.out)"
+    "$work/logs/early.sarif" "$work/logs/schedule.sarif" "$work/logs/memory.sarif" -o "$work/validation.sarif" > validator.out 2>&1 || fail "validator: $(cat validator.out)"
   python3 - "$work/validation.sarif" << 'EOF' || fail "the validator found errors"
 import json, sys
 found = [r for run in json.load(open(sys.argv[1]))["runs"] for r in run.get("results", [])
