@@ -4,6 +4,8 @@
 #include <map>
 #include <utility>
 
+#include "memory_check/memory_phrases.h"
+
 namespace cfgxlate {
 
 namespace {
@@ -75,6 +77,15 @@ std::vector<PlacementPair> OverlappingPairs(const std::vector<Placement>& placem
     i = end;
   }
   return std::move(sweep.Pairs());
+}
+
+void AddOverlapFindings(const TranslationContext& ctx, const std::vector<Placement>& placements, bool physical,
+                        MemorySink& found) {
+  for (const PlacementPair& pair : OverlappingPairs(placements, physical)) {
+    const Placement& later = placements[pair.later];
+    const Placement& earlier = placements[pair.earlier];
+    AddMemoryFinding(found, later, PairText(ctx, later, "overlaps", earlier), &earlier);
+  }
 }
 
 }  // namespace cfgxlate

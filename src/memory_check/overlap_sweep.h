@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/context.h"
+#include "memory_check/memory_findings.h"
 #include "memory_check/placements.h"
 
 namespace cfgxlate {
@@ -21,5 +23,10 @@ struct PlacementPair {
 // given to the kernel, are left to the translation's own fatal error.
 // Virtual: pairs within the address space of one partition.
 std::vector<PlacementPair> OverlappingPairs(const std::vector<Placement>& placements, bool physical);
+
+// Each such pair as a finding "<later> overlaps <earlier> (line N)" at the
+// placement read later.
+void AddOverlapFindings(const TranslationContext& ctx, const std::vector<Placement>& placements, bool physical,
+                        MemorySink& found);
 
 }  // namespace cfgxlate

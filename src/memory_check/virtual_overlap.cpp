@@ -1,16 +1,11 @@
 #include "memory_check/virtual_overlap.h"
 
-#include "memory_check/memory_phrases.h"
 #include "memory_check/overlap_sweep.h"
 
 namespace cfgxlate {
 
 void CheckVirtualOverlap(const TranslationContext& ctx, const std::vector<Placement>& placements, MemorySink& found) {
-  for (const PlacementPair& pair : OverlappingPairs(placements, false)) {
-    const Placement& later = placements[pair.later];
-    const Placement& earlier = placements[pair.earlier];
-    AddMemoryFinding(found, later, PairText(ctx, later, "overlaps", earlier), &earlier);
-  }
+  AddOverlapFindings(ctx, placements, false, found);
 }
 
 }  // namespace cfgxlate
