@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "core/context.h"
 #include "allocation/object_numbers.h"
+#include "core/context.h"
 
 namespace cfgxlate {
 
