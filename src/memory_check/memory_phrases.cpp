@@ -11,9 +11,10 @@ std::string PlacementName(const Placement& placement) {
     case PlacementKind::Pool:
       return "memory pool of " + partition;
     case PlacementKind::Stack:
-      return std::string("stack of ") + (placement.task ? "task " : "process ") + placement.name + " of " + partition;
+      return std::string("stack of ") + (placement.task ? "task " : "process ") + std::string(placement.name) + " of " +
+             partition;
     default:
-      return std::string(KindName(placement.kind)) + " " + placement.name + " of " + partition;
+      return std::string(KindName(placement.kind)) + " " + std::string(placement.name) + " of " + partition;
   }
 }
 

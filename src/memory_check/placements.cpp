@@ -87,8 +87,9 @@ void AddPartition(std::vector<Placement>& out, const TranslationContext& ctx, co
 std::vector<Placement> GatherPlacements(const TranslationContext& ctx) {
   std::vector<Placement> out;
   for (const PartitionRecord& p : ctx.model.partitions.Partitions) AddPartition(out, ctx, p);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Placement& a, const Placement& b) { return a.spot->Order < b.spot->Order; });
+  // Mostly in reading order already: blocks and included files differ.
+  const auto before = [](const Placement& a, const Placement& b) { return a.spot->Order < b.spot->Order; };
+  if (!std::is_sorted(out.begin(), out.end(), before)) std::stable_sort(out.begin(), out.end(), before);
   for (size_t i = 0; i < out.size(); ++i) out[i].index = i;
   return out;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/context.h"
@@ -23,7 +24,9 @@ struct Placement {
   PlacementKind kind = PlacementKind::Region;
   bool physical = true;  // false: in the address space of `partition`
   const PartitionRecord* partition = nullptr;
-  std::string name;                            // the region's, or the process's or task's; empty for a pool
+  // The region's, process's or task's name (the record outlives the
+  // placement); empty for a pool.
+  std::string_view name;
   bool task = false;                           // a stack: of a task rather than a process
   uint64_t alignment = 0;                      // a region's non-zero AlignmentValue, or 0
   const MemoryRegionRecord* region = nullptr;  // null for a pool or a stack

@@ -50,7 +50,7 @@ std::string Hex(uint64_t value) { return Format("0x%llx", static_cast<unsigned l
 // What a bar says inside itself when it fits: its name, or its kind.
 std::string BarLabel(const Placement& p) {
   if (p.kind == PlacementKind::Pool) return "pool";
-  return p.kind == PlacementKind::Stack ? "stack " + p.name : p.name;
+  return p.kind == PlacementKind::Stack ? "stack " + std::string(p.name) : std::string(p.name);
 }
 
 void WriteBar(std::string& out, const MapWriter& w, const AddressAxis& axis, const Lane& lane, size_t index,
