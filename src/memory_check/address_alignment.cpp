@@ -18,7 +18,7 @@ void CheckAddressAlignment(const TranslationContext& ctx, const std::vector<Plac
     if (off_page) text += Format("the page size %llu", static_cast<unsigned long long>(page));
     if (off_page && off_alignment) text += " nor of ";
     if (off_alignment) text += Format("its AlignmentValue %llu", static_cast<unsigned long long>(p.alignment));
-    AddMemoryFinding(found, p, std::move(text));
+    AddMemoryFinding(found, p, text);
   }
 }
 

@@ -17,6 +17,7 @@ using MemoryFindings = std::vector<MemoryFinding>;
 using MemorySink = FindingSink<MemoryFinding>;
 
 // Adds a finding at `at` about `at` and, for a pair, `other`, read earlier.
-void AddMemoryFinding(MemorySink& found, const Placement& at, std::string text, const Placement* other = nullptr);
+void AddMemoryFinding(MemorySink& found, const Placement& at, const std::string& text,
+                      const Placement* other = nullptr);
 
 }  // namespace cfgxlate

@@ -48,8 +48,7 @@ void CheckPageShared(const TranslationContext& ctx, const std::vector<Placement>
   }
 
   size_t e = 0;
-  for (size_t b = 0; b < begins.size(); ++b) {
-    const PageEnd& begin = begins[b];
+  for (const PageEnd& begin : begins) {
     while (e < ends.size() && ends[e].page < begin.page) ++e;
     const Placement& second = placements[begin.index];
     for (size_t j = e; j < ends.size() && ends[j].page == begin.page && ends[j].address < begin.address;) {
@@ -60,8 +59,8 @@ void CheckPageShared(const TranslationContext& ctx, const std::vector<Placement>
       }
       const Placement& later = first.index > second.index ? first : second;
       const Placement& earlier = first.index > second.index ? second : first;
-      const std::string verb =
-          Format("shares the page at 0x%llx with", static_cast<unsigned long long>(begin.page * page));
+      const uint64_t page_first = begin.page * page;
+      const std::string verb = Format("shares the page at 0x%llx with", static_cast<unsigned long long>(page_first));
       AddMemoryFinding(found, later, PairText(ctx, later, verb.c_str(), earlier), &earlier);
       ++j;
     }

@@ -35,6 +35,7 @@ AddressAxis BuildAddressAxis(const std::vector<Placement>& placements, const std
                              double least_width) {
   // Occupied stretches, merged.
   std::vector<std::pair<uint64_t, uint64_t>> ranges;
+  ranges.reserve(positions.size());
   for (size_t i : positions) ranges.emplace_back(placements[i].first, DrawnLast(placements[i]));
   std::sort(ranges.begin(), ranges.end());
   std::vector<std::pair<uint64_t, uint64_t>> merged;

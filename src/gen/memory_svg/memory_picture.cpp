@@ -201,6 +201,7 @@ std::string RenderMemorySvg(const TranslationContext& ctx, const std::vector<Pla
   if (spaces.size() > kMostSpacePanels) {
     // Too many for a panel each: one panel, a lane per address space.
     std::vector<Lane> lanes;
+    lanes.reserve(spaces.size());
     for (const std::vector<Lane>& space : spaces) lanes.push_back(space.front());
     y += WritePanel(body, w, "Address spaces, one lane per partition", "virtual", lanes, width, y) + kPanelGap;
   } else {
