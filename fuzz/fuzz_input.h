@@ -64,6 +64,8 @@ inline const std::vector<SwitchGroup>& SwitchGroups() {
       {{"", "--schedule-svg=x.svg"}},
       {{"", "--depfile=x.d"}},
       {{"", "--check-schedule", "--check-schedule=error"}},
+      {{"", "--check-memory", "--check-memory=error", "--check"}},
+      {{"", "--memory-svg=m.svg"}},
   };
   return groups;
 }

@@ -5,7 +5,8 @@
 # input is read, and three more end on schedule-check findings, which the
 # log files under their own rules, the other tag a finding names (the other
 # window of an overlap, the window that started a period first, the other
-# sub-schedule on a core) as a related location. Two more stop while
+# sub-schedule on a core, the other placement of a memory finding) as a related
+# location; one more ends on memory-check findings. Two more stop while
 # decoding before --sarif is reached (a usage error, a bad -b value) and
 # still write their log. Each log must pass the
 # SARIF validator with no error, hold exactly the results the text
@@ -29,6 +30,9 @@ cp -R "$case_dir/module/." "$work/"
 cp "$case_dir/../golden/schedule_check_gnu_include/input/"*.xml "$work/"
 # Two sub-schedules that share cores.
 cp "$case_dir/../golden/schedule_check_core_in_two/input/module.xml" "$work/cores.xml"
+# And one whose memory check finds overlaps across an include.
+cp "$case_dir/../golden/memory_check_include_gnu/input/module.xml" "$work/memory.xml"
+cp "$case_dir/../golden/memory_check_include_gnu/input/parts.xml" "$work/"
 cd "$work" || exit 1
 mkdir logs gen
 
@@ -64,6 +68,7 @@ run period 1 -q0 -m --check-schedule=error --sarif logs/period.sarif period_twic
 run cores_warn 0 -m --check-schedule --sarif logs/cores_warn.sarif cores.xml
 run usage_first 1 -O out.int --sarif logs/usage_first.sarif main.xml
 run priority_first 1 -b x --sarif=logs/priority_first.sarif main.xml
+run memory 1 -q0 -m --check-memory=error --sarif logs/memory.sarif memory.xml
 ls logs/*.tmp* > /dev/null 2>&1 && fail "a temporary was left beside a log"
 
 # Each log against its run's standard error and against the values worked
@@ -169,6 +174,10 @@ check cores_warn 0 \
   'warning|core-in-two-sub-schedules|cores.xml|13|cores.xml:8:Sub-schedule 1, with windows on core 1'
 check usage_first 1 'error|usage||'
 check priority_first 1 'error|backgroundmaxpriority-must-be-positive-and-odd||'
+check memory 1 'error|physical-overlap|parts.xml|3|memory.xml:6:Region shared_ram of Alpha at 0x70000-0x73fff' \
+  'error|physical-overlap|memory.xml|12|memory.xml:6:Region shared_ram of Alpha at 0x70000-0x73fff' \
+  'error|physical-overlap|memory.xml|12|parts.xml:3:Region buffer of Beta at 0x72000-0x72fff' \
+  'error|address-alignment|memory.xml|12'
 
 # The whole log of the failed run, its working directory put aside.
 sed "s|file://$work/|file:///WORKDIR/|" logs/failed.sarif | cmp -s - "$case_dir/failed_run.sarif" ||
@@ -216,7 +225,7 @@ fi
 if [ ${#tool[@]} -gt 0 ]; then
   "${tool[@]}" validate "$work/logs/ok.sarif" "$work/logs/failed.sarif" "$work/logs/usage.sarif" \
     "$work/logs/early.sarif" "$work/logs/schedule.sarif" "$work/logs/usage_first.sarif" \
-    "$work/logs/priority_first.sarif" "$work/logs/period.sarif" "$work/logs/cores_warn.sarif" \
+    "$work/logs/priority_first.sarif" "$work/logs/period.sarif" "$work/logs/cores_warn.sarif" "$work/logs/memory.sarif" \
     -o "$work/validation.sarif" > validator.out 2>&1 || fail "validator: $(cat validator.out)"
   python3 - "$work/validation.sarif" << 'EOF' || fail "the validator found errors"
 import json, sys

@@ -1,5 +1,6 @@
 #include "driver/translator.h"
 
+#include "checks/check_report.h"
 #include "core/diagnostics.h"
 #include "core/documented_rules.h"
 #include "driver/depfile.h"
@@ -7,10 +8,12 @@
 #include "driver/sarif_file.h"
 #include "driver/sarif_request.h"
 #include "gen/integrate/integrate_file.h"
+#include "gen/memory_svg/memory_svg.h"
 #include "gen/objtables/object_tables.h"
 #include "gen/side/client_table.h"
 #include "gen/side/shadow_table.h"
 #include "gen/svg/schedule_svg.h"
+#include "memory_check/memory_check.h"
 #include "module/module_element.h"
 #include "schedule_check/schedule_check.h"
 #include "schedules/window_index.h"
@@ -27,12 +30,21 @@ void RunPhases(TranslationContext& ctx) {
   const ScheduleIndex schedules = BuildScheduleIndex(ctx);
   ScheduleFindings findings;
   if (ctx.settings.CheckSchedule != CheckMode::Off) findings = RunScheduleCheck(ctx, schedules);
+  std::vector<Placement> placements;
+  if (PlacementSpotsWanted(ctx.settings)) placements = GatherPlacements(ctx);
+  MemoryFindings memory_findings;
+  if (ctx.settings.CheckMemory != CheckMode::Off) memory_findings = RunMemoryCheck(ctx, placements);
+  if (FindingsEndRun(ctx.settings.CheckSchedule, findings.size()) ||
+      FindingsEndRun(ctx.settings.CheckMemory, memory_findings.size())) {
+    throw FatalExit{};
+  }
   GenerateObjectTables(ctx);
   WriteIntegrateFile(ctx, schedules);
   if (ctx.model.partitions.ShadowTableWanted != 0) WriteShadowTable(ctx);
   if (ctx.model.partitions.ClientTableWanted != 0) WriteClientTable(ctx);
   // Last, so that a failed run never leaves a picture behind.
   if (!ctx.settings.ScheduleSvgFileName.empty()) WriteScheduleSvg(ctx, schedules, findings);
+  if (!ctx.settings.MemorySvgFileName.empty()) WriteMemorySvg(ctx, placements, memory_findings);
   // Last: only a run that wrote everything leaves a dependency file.
   if (!ctx.settings.DepFileName.empty()) WriteDepFile(ctx);
 }

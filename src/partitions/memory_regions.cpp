@@ -5,6 +5,7 @@
 #include "core/diagnostics.h"
 #include "partitions/memory_access.h"
 #include "reader/attributes.h"
+#include "reader/source_spots.h"
 #include "util/text.h"
 
 namespace cfgxlate {
@@ -104,6 +105,10 @@ void ReadCommonMemoryAttributes(TranslationContext& ctx, MemoryRegionRecord& reg
     if (region.ObjectNumber < lowest) {
       FatalError(ctx, "Invalid ObjectNumber specification, value too small:", tag_line);
     }
+  }
+
+  if (region.Size != 0 && (region.PhysicalAddress != 0 || region.VirtualAddress != 0)) {
+    KeepPlacementSpot(ctx, ctx.model.partitions.Spots.Regions, region, tag_line);
   }
 }
 

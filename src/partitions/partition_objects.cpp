@@ -4,6 +4,7 @@
 #include "core/diagnostics.h"
 #include "partitions/object_attributes.h"
 #include "reader/attributes.h"
+#include "reader/source_spots.h"
 #include "util/text.h"
 
 namespace cfgxlate {
@@ -51,6 +52,9 @@ void ReadProcess(TranslationContext& ctx, const char* tag_line, PartitionRecord&
   }
   oa::ReadLockPriority(ctx, tag_line, process.LockPriority, process.LockPrioritySpecified);
   partition.Processes.push_back(std::move(process));
+  if (partition.Processes.back().StackPhysicalAddress != 0) {
+    KeepPlacementSpot(ctx, ctx.model.partitions.Spots.Processes, partition.Processes.back(), tag_line);
+  }
 }
 
 void ReadTask(TranslationContext& ctx, const char* tag_line, PartitionRecord& partition) {
@@ -90,6 +94,9 @@ void ReadTask(TranslationContext& ctx, const char* tag_line, PartitionRecord& pa
   task.ObjectFlags |= oa::ReadUsedByFlags(ctx, tag_line);
   oa::ReadCoreId(ctx, tag_line, task.ObjectFlags, task.CoreId);
   partition.Tasks.push_back(std::move(task));
+  if (partition.Tasks.back().StackPhysicalAddress != 0) {
+    KeepPlacementSpot(ctx, ctx.model.partitions.Spots.Tasks, partition.Tasks.back(), tag_line);
+  }
 }
 
 }  // namespace cfgxlate

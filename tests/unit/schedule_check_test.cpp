@@ -156,24 +156,6 @@ TEST(ScheduleCheck, ErrorFormWritesNothingAndOtherValuesAreRefused) {
   }
 }
 
-// A document's text with the manual page's escapes gone and every run of
-// blanks and line ends as one blank.
-std::string DocumentText(const std::string& relative_path) {
-  std::ifstream in(std::string(CFGXLATE_SOURCE_DIR) + "/" + relative_path);
-  std::stringstream raw;
-  raw << in.rdbuf();
-  std::string text;
-  for (char c : raw.str()) {
-    if (c == '\\') continue;
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      if (!text.empty() && text.back() != ' ') text += ' ';
-    } else {
-      text += c;
-    }
-  }
-  return text;
-}
-
 TEST(ScheduleCheck, RuleTableIsWhatTheManualAndReadmeSay) {
   const std::string manual = DocumentText("doc/cfgxlate.1");
   const std::string readme = DocumentText("README.md");
