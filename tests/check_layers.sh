@@ -14,7 +14,7 @@ LAYERS=(
   "reader"
   "partitions hm schedules channels"
   "module"
-  "schedule_check checks"
+  "schedule_check checks schema"
   "gen"
   "driver"
 )

@@ -61,6 +61,8 @@ const std::vector<LongOption>& LongOptions() {
       {"diagnostics", OptionValue::kRequired, " classic|gnu", SetDiagnostics, "Layout of messages (default = classic)"},
       {"help", OptionValue::kNone, "", SetFlag<&ModuleSettings::ShowHelp>,
        "This listing, with the long options, on standard output"},
+      {"print-schema", OptionValue::kNone, "", SetFlag<&ModuleSettings::PrintSchema>,
+       "Print the XML Schema of the configuration files and exit"},
       {"sarif", OptionValue::kRequired, " <file>", SetFileName<&ModuleSettings::SarifFileName>,
        "Also write every message to <file> as a SARIF 2.1.0 log"},
       {"schedule-svg", OptionValue::kRequired, " <file>", SetFileName<&ModuleSettings::ScheduleSvgFileName>,

@@ -44,8 +44,7 @@ void ReadIdentity(TranslationContext& ctx, const char* tag_line, PartitionRecord
     }
   } else {
     const bool read = NextTagLine(ctx, definition);
-    if (!read ||
-        !(StartsWith(definition, "<PartitionDefinition ") || StartsWith(definition, "<Partition_Definition "))) {
+    if (!read || !BeginsWithSpelling(definition, ListOf(kPartitionDefinitionSpellings))) {
       FatalError(ctx, "Required PartitionIdentifier field or subsequent PartitionDefinition missing:", tag_line);
     }
     const char* line = definition.c_str();

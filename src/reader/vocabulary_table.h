@@ -1,0 +1,56 @@
+// The vocabulary of the configuration dialect as data: every element with
+// all its spellings and every attribute with all of its, each with the kind
+// of value the reader takes and a line of text saying what it is. The tag
+// check of -wa/-ea reads it, and so does the schema writer.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace cfgxlate {
+
+// The kinds of attribute value the reader tells apart.
+enum class ValueKind : uint8_t {
+  kText,               // any text
+  kNumber32,           // 32-bit decimal (optional "-") or "0x" hexadecimal
+  kNumber64,           // the same, 64 bits wide
+  kBoolean,            // "true" or "false", letter case ignored
+  kSeconds,            // a decimal number of seconds
+  kCoreList,           // core numbers separated by ",", or all
+  kAccessList,         // access keywords separated by "_"
+  kDirection,          // SOURCE or DESTINATION
+  kPermissions,        // NONE, READ or READ_WRITE
+  kSelector,           // a number, or All
+  kModuleAction,       // RESET, SHUTDOWN or IGNORE (and what follows)
+  kUnspecifiedAction,  // a module action, or PARTITION
+  kErrorLevel,         // MODULE, PARTITION or PROCESS (and what follows)
+  kPartitionAction,    // IDLE, WARM_START, COLD_START, IGNORE ... in any letter case
+  kSemaphoreKind,      // Counting or HighestLocker, letter case ignored
+  kDebuggerMayHalt,    // Always, Never or AfterInit
+};
+
+struct AttributeVocabulary {
+  std::string_view name;
+  ValueKind kind;
+  bool required;  // every element of this kind needs it, whatever else it has
+  std::string_view doc;
+};
+
+struct ElementVocabulary {
+  std::vector<std::string_view> spellings;  // the first is the one the schema documents
+  std::string_view doc;
+  std::vector<AttributeVocabulary> attributes;
+};
+
+// An attribute of a window whose name begins so takes any suffix.
+inline constexpr std::string_view kWindowUserDataPrefix = "WindowUserData";
+
+const std::vector<ElementVocabulary>& TagVocabulary();
+
+// The rows, in two halves: the module and its tables, and the partition
+// with what it holds.
+void AddModuleVocabulary(std::vector<ElementVocabulary>& rows);
+void AddPartitionVocabulary(std::vector<ElementVocabulary>& rows);
+
+}  // namespace cfgxlate
