@@ -55,7 +55,7 @@ void AddModuleVocabulary(std::vector<ElementVocabulary>& rows) {
                    {"UnspecifiedAction", ValueKind::kUnspecifiedAction, kOptional, "Action for errors not listed"}}});
   rows.push_back({{"PartitionHMTable"},
                   "A partition health-monitoring table",
-                  {{"MultiPartitionHMTableNameRef", kText, kOptional, "Name of the multi-partition table it refines"},
+                  {{"MultiPartitionHMTableNameRef", kText, kRequired, "Name of the multi-partition table it refines"},
                    {"TableName", kText, kRequired, "Name the partitions refer to"},
                    {"TableIdentifier", kNumber32, kOptional, "Number of the table"}}});
   rows.push_back({{"Module_Schedule", "ModuleSchedule"},
@@ -88,7 +88,7 @@ void AddModuleVocabulary(std::vector<ElementVocabulary>& rows) {
         {"PartitionDuration", kNumber64, kOptional, "Processing time per period, in nanoseconds"}}});
   rows.push_back({{"Shared_Schedule", "SharedSchedule"},
                   "Another partition that shares this partition's windows",
-                  {{"PartitionIdentifier", kText, kRequired, "Number of the sharing partition"}}});
+                  {{"PartitionIdentifier", kNumber32, kRequired, "Number of the sharing partition"}}});
   rows.push_back(
       {{"Window_Schedule", "WindowSchedule", "PartitionTimeWindow", "Partition_Time_Window"},
        "One window of a partition in the major frame",

@@ -12,22 +12,24 @@ namespace cfgxlate {
 
 // The kinds of attribute value the reader tells apart.
 enum class ValueKind : uint8_t {
-  kText,               // any text
-  kNumber32,           // 32-bit decimal (optional "-") or "0x" hexadecimal
-  kNumber64,           // the same, 64 bits wide
-  kBoolean,            // "true" or "false", letter case ignored
-  kSeconds,            // a decimal number of seconds
-  kCoreList,           // core numbers separated by ",", or all
-  kAccessList,         // access keywords separated by "_"
-  kDirection,          // SOURCE or DESTINATION
-  kPermissions,        // NONE, READ or READ_WRITE
-  kSelector,           // a number, or All
-  kModuleAction,       // RESET, SHUTDOWN or IGNORE (and what follows)
-  kUnspecifiedAction,  // a module action, or PARTITION
-  kErrorLevel,         // MODULE, PARTITION or PROCESS (and what follows)
-  kPartitionAction,    // IDLE, WARM_START, COLD_START, IGNORE ... in any letter case
-  kSemaphoreKind,      // Counting or HighestLocker, letter case ignored
-  kDebuggerMayHalt,    // Always, Never or AfterInit
+  kText,                   // any text
+  kNumber32,               // 32-bit decimal (optional "-") or "0x" hexadecimal
+  kNumber64,               // the same, 64 bits wide
+  kBoolean,                // "true" or "false", letter case ignored
+  kSeconds,                // a decimal number of seconds
+  kCoreList,               // core numbers separated by ",", or all
+  kAccessList,             // access keywords separated by "_"
+  kDirection,              // SOURCE or DESTINATION
+  kPermissions,            // NONE, READ or READ_WRITE
+  kSelector,               // a number, or All
+  kModuleAction,           // RESET, SHUTDOWN or IGNORE (and what follows)
+  kUnspecifiedAction,      // a module action, or PARTITION
+  kErrorLevel,             // MODULE, PARTITION or PROCESS (and what follows)
+  kPartitionAction,        // IDLE, WARM_START, COLD_START, IGNORE ... in any letter case
+  kSemaphoreKind,          // Counting or HighestLocker, letter case ignored
+  kDebuggerMayHalt,        // Always, Never or AfterInit
+  kSetAffinityPermission,  // NOT_PERMITTED, INIT_ONLY or ALL_MODES, letter case ignored
+  kLockingDiscipline,      // NON_BLOCKING, BLOCKING_PRIORITY or BLOCKING_FIFO, letter case ignored
 };
 
 struct AttributeVocabulary {

@@ -1,8 +1,10 @@
 #include "schema/value_patterns.h"
 
 #include <cctype>
+#include <iterator>
 
 #include "partitions/memory_access.h"
+#include "partitions/partition_attributes.h"
 
 namespace cfgxlate {
 
@@ -23,6 +25,11 @@ std::string Alternatives(const std::vector<std::string>& words, bool any_case) {
     pattern += any_case ? AnyCase(word) : word;
   }
   return pattern;
+}
+
+template <size_t N>
+std::string KeywordPattern(const char* const (&keywords)[N]) {
+  return Alternatives(std::vector<std::string>(std::begin(keywords), std::end(keywords)), true);
 }
 
 std::string BooleanPattern() { return Alternatives({"true", "false"}, true); }
@@ -71,6 +78,10 @@ std::vector<ValueType> BuildValueTypes() {
       {ValueKind::kSemaphoreKind, "SemaphoreKind", "Counting or HighestLocker, in any letter case",
        Alternatives({"Counting", "HighestLocker"}, true)},
       {ValueKind::kDebuggerMayHalt, "DebuggerMayHalt", "Always, Never or AfterInit", "Always|Never|AfterInit"},
+      {ValueKind::kSetAffinityPermission, "SetAffinityPermission",
+       "NOT_PERMITTED, INIT_ONLY or ALL_MODES, in any letter case", KeywordPattern(kSetAffinityPermissions)},
+      {ValueKind::kLockingDiscipline, "LockingDiscipline",
+       "NON_BLOCKING, BLOCKING_PRIORITY or BLOCKING_FIFO, in any letter case", KeywordPattern(kLockingDisciplines)},
   };
 }
 
