@@ -24,8 +24,7 @@ struct Mix {
   int partitions;  // application partitions 1..partitions; 0 is the kernel
   int units;       // units of kUnit objects per partition
   int Next(int p, int step = 1) const { return (p - 1 + step) % partitions + 1; }
-  bool MemoryApart(int p) const { return p % 4 == 0; }
-  int Core(int p) const { return p % 2 == 1 ? 0 : 1; }
+  static bool MemoryApart(int p) { return p % 4 == 0; }
 };
 
 void WriteMemory(FILE* f, const char* indent, int p, int k) {
@@ -94,7 +93,7 @@ void WritePartition(FILE* f, const Mix& mix, int p) {
     std::fprintf(f, "    <Link Name=\"lnk_%d\" PartitionName=\"part_%d\" LinkedObjectName=\"sem_%d\"/>\n", k,
                  mix.Next(p), k);
   }
-  if (!mix.MemoryApart(p)) {
+  if (!Mix::MemoryApart(p)) {
     std::fprintf(f, "    <MemoryRegions>\n");
     for (int k = 0; k < mix.units; ++k) WriteMemory(f, "      ", p, k);
     std::fprintf(f, "    </MemoryRegions>\n");

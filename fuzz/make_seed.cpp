@@ -6,6 +6,7 @@
 //   each file as "<path on disk>=<name the case includes it by>"
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,7 +78,8 @@ int main(int argc, char** argv) {
     for (size_t n = 0; n < names.size(); ++n) {
       ReplaceAll(contents[i], '"' + names[n] + '"', "\"\x01" + std::to_string(n) + "\x01\"");
     }
-    for (size_t n = 0; n < names.size(); ++n) {
+    // main takes no more files than the target has names for.
+    for (size_t n = 0; n < names.size() && n < std::size(cfgxlate::fuzz::kFileNames); ++n) {
       ReplaceAll(contents[i], "\x01" + std::to_string(n) + "\x01", cfgxlate::fuzz::kFileNames[n]);
     }
     if (i > 0) seed << cfgxlate::fuzz::kSeparator;

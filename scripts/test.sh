@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Builds the translator and runs every test twice: in a plain build, and in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer. Then
-# cross-builds the Windows command and runs the end-to-end tests under Wine.
+# build with AddressSanitizer and UndefinedBehaviorSanitizer; checks the
+# layout and runs clang-tidy (scripts/check_style.sh). Then cross-builds the
+# Windows command and runs the end-to-end tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # What the tests need: GoogleTest; xmllint and rsvg-convert for the schedule
 # picture; ninja and make for the build-system test; groff for the manual
 # (with its HTML device for the Windows package); MinGW-w64, Wine and unzip
-# for the Windows command; npm for the SARIF validator.
+# for the Windows command; npm for the SARIF validator; clang-format and
+# clang-tidy for the style step.
 packages=()
 ls /usr/lib/*/cmake/GTest/GTestConfig.cmake /usr/lib/cmake/GTest/GTestConfig.cmake >/dev/null 2>&1 ||
   packages+=(libgtest-dev)
@@ -21,6 +23,8 @@ command -v x86_64-w64-mingw32-g++ >/dev/null || packages+=(g++-mingw-w64-x86-64)
 command -v wine >/dev/null || command -v wine64 >/dev/null || packages+=(wine wine64)
 command -v unzip >/dev/null || packages+=(unzip)
 command -v npx >/dev/null || packages+=(npm)
+command -v clang-format >/dev/null || packages+=(clang-format)
+command -v clang-tidy >/dev/null || packages+=(clang-tidy)
 if [ ${#packages[@]} -gt 0 ]; then
   apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y "${packages[@]}"
 fi
@@ -39,6 +43,8 @@ build() {  # directory, extra cmake arguments...
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 build build
+# Layout and static analysis, on the plain build's compile_commands.json.
+bash scripts/check_style.sh build
 build build-sanitize -DCFGXLATE_SANITIZE=ON
 
 # The Windows command: the same expected files, under Wine; the package.

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "model/source_spot.h"
@@ -40,11 +39,11 @@ class FindingSink {
   FindingSink(std::vector<F>& findings, size_t rule) : findings_(findings), rule_(rule) {}
 
   // Adds a finding; the check's own fields are filled on the record returned.
-  F& Add(const SourceSpot& spot, std::string text, const SourceSpot* other = nullptr) {
+  F& Add(const SourceSpot& spot, const std::string& text, const SourceSpot* other = nullptr) {
     F& finding = findings_.emplace_back();
     finding.rule = rule_;
     finding.spot = &spot;
-    finding.text = std::move(text);
+    finding.text = text;
     finding.other = other;
     return finding;
   }

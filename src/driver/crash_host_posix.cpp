@@ -1,6 +1,6 @@
 // Interrupts and crashes on POSIX hosts: SIGINT and SIGSEGV, handled on a
 // stack of their own so that a stack overflow is reported too.
-#include <signal.h>
+#include <signal.h>  // NOLINT(modernize-deprecated-headers): sigaction and sigaltstack are POSIX
 #include <unistd.h>
 
 #include "driver/crash_host.h"

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   cfgxlate::InstallCrashHandler();
   const std::vector<std::string> arguments = cfgxlate::CommandLineArguments(argc, argv);
   std::vector<const char*> pointers;
+  pointers.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
   pointers.push_back(nullptr);
   cfgxlate::RealFileSystem file_system;

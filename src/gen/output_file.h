@@ -34,7 +34,7 @@ class OutputStream {
   void Close();
 
  private:
-  static constexpr size_t kChunk = 256 * 1024;
+  static constexpr size_t kChunk = size_t{256} * 1024;
   void WriteOut();
   TranslationContext& ctx_;
   std::string path_;

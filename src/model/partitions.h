@@ -199,6 +199,7 @@ struct MemoryRegionRecord {
 
 constexpr int kFileSystemDisks = 3;
 constexpr int kFileSystemVolumes = 6;
+constexpr size_t kFileSystemPermissionEntries = static_cast<size_t>(kFileSystemDisks) * kFileSystemVolumes;
 
 struct PartitionRecord {
   int32_t PartitionIdentifier = 0;
@@ -268,7 +269,7 @@ struct PartitionRecord {
   int32_t PoolUnits = 0;
   int32_t RomTableSize = 0;
   // Disk x 6 + volume; absent until the first FileSystemPermissions element.
-  std::unique_ptr<std::array<uint8_t, kFileSystemDisks * kFileSystemVolumes>> FileSystemPermissions;
+  std::unique_ptr<std::array<uint8_t, kFileSystemPermissionEntries>> FileSystemPermissions;
   int32_t POSIXPartition = 0;
   int32_t FACEClockWritePermissions = 0;
   int32_t FACEClockSpecified = 0;

@@ -83,7 +83,7 @@ void ReadPartitionHMRef(TranslationContext& ctx, const char* tag_line, Partition
 void ReadFileSystemPermissions(TranslationContext& ctx, const char* tag_line, PartitionRecord& partition) {
   if (partition.FileSystemPermissions == nullptr) {
     // Value-initialised: every entry starts at 0 (NONE).
-    partition.FileSystemPermissions = std::make_unique<std::array<uint8_t, kFileSystemDisks * kFileSystemVolumes>>();
+    partition.FileSystemPermissions = std::make_unique<std::array<uint8_t, kFileSystemPermissionEntries>>();
     ctx.model.partitions.ClientTableWanted = 1;
   }
   const int32_t permission = ReadPermission(ctx, tag_line);
@@ -95,7 +95,7 @@ void ReadFileSystemPermissions(TranslationContext& ctx, const char* tag_line, Pa
     if (disk != kEverything && disk != d) continue;
     for (int32_t v = 0; v < kFileSystemVolumes; ++v) {
       if (volume != kEverything && volume != v) continue;
-      (*partition.FileSystemPermissions)[static_cast<size_t>(d * kFileSystemVolumes + v)] =
+      (*partition.FileSystemPermissions)[static_cast<size_t>(d) * kFileSystemVolumes + static_cast<size_t>(v)] =
           static_cast<uint8_t>(permission);
     }
   }

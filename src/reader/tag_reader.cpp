@@ -175,7 +175,7 @@ void ReadTag(TranslationContext& ctx) {
       if (take > room) {
         // The character after the last that fits is read, and its line
         // counted, before the tag is refused.
-        length += CopyTagText(r, tag + length, pending.data(), room);
+        CopyTagText(r, tag + length, pending.data(), room);
         if (pending[room] == '\n') ++r.LineNumber;
         std::string shown = std::string(tag, kOverlongShown) + "...";
         FatalError(ctx, "Invalid xml tag line or line too long(5000 character limit):", shown.c_str());

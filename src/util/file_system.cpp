@@ -24,9 +24,9 @@ std::unique_ptr<InputFile> FileSystem::OpenForReading(const std::string& path) {
 namespace {
 
 // Blocks read from the host at once.
-constexpr size_t kInputBlockSize = 64 * 1024;
+constexpr size_t kInputBlockSize = size_t{64} * 1024;
 
-class HostInputFile : public InputFile {
+class HostInputFile final : public InputFile {
  public:
   explicit HostInputFile(HostFile file) : file_(file) {}
   ~HostInputFile() override { Release(); }
@@ -51,7 +51,7 @@ class HostInputFile : public InputFile {
   std::unique_ptr<char[]> buffer_;
 };
 
-class HostOutputFile : public OutputFile {
+class HostOutputFile final : public OutputFile {
  public:
   HostOutputFile(std::string target, std::string temporary, HostFile file)
       : target_(std::move(target)), temporary_(std::move(temporary)), file_(file) {}
@@ -116,7 +116,7 @@ PathStyle RealFileSystem::Style() const { return HostPathStyle(); }
 
 namespace {
 
-class MemoryInputFile : public InputFile {
+class MemoryInputFile final : public InputFile {
  public:
   MemoryInputFile(const std::string* data, size_t block_size)
       : data_(data), block_size_(block_size == 0 ? data->size() : block_size) {}
@@ -140,7 +140,7 @@ class MemoryInputFile : public InputFile {
   size_t delivered_ = 0;
 };
 
-class MemoryOutputFile : public OutputFile {
+class MemoryOutputFile final : public OutputFile {
  public:
   MemoryOutputFile(MemoryFileSystem& fs, std::string path) : fs_(fs), path_(std::move(path)) {
     fs_.in_progress.insert(path_);

@@ -64,7 +64,7 @@ unsigned long HostProcessId() { return static_cast<unsigned long>(getpid()); }
 
 std::string HostCurrentDirectory() {
   std::string path(4096, '\0');
-  while (getcwd(&path[0], path.size()) == nullptr) {
+  while (getcwd(path.data(), path.size()) == nullptr) {
     if (errno != ERANGE) return ".";
     path.resize(path.size() * 2);
   }

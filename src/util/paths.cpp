@@ -10,7 +10,7 @@ namespace {
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
 bool HasDriveLetter(const std::string& path) {
-  return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
+  return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])) != 0;
 }
 
 size_t BaseNameStart(const std::string& path) {
@@ -108,7 +108,7 @@ std::string AbsolutePath(PathStyle style, const std::string& cwd, const std::str
     return Appended(cwd, name);
   }
   const std::string directory = WindowsForm(cwd);
-  const std::string path = WindowsForm(name);
+  std::string path = WindowsForm(name);
   if (HasDriveLetter(path)) {
     if (path.size() > 2 && path[2] == '/') return path;
     // Relative to that drive's working directory, known only for the

@@ -182,7 +182,7 @@ TEST(CommandLine, ReadmeAndManualListEveryLongOption) {
     bool named = false;
     for (size_t at = manual.find(escaped); at != std::string::npos && !named; at = manual.find(escaped, at + 1)) {
       const char next = manual[at + escaped.size()];
-      named = next != '\\' && !std::isalnum(static_cast<unsigned char>(next));
+      named = next != '\\' && std::isalnum(static_cast<unsigned char>(next)) == 0;
     }
     EXPECT_TRUE(named) << escaped;
   }

@@ -63,6 +63,7 @@ Translation Translate(const std::string& xml, std::vector<std::string> options =
   options.insert(options.begin(), {"cfgxlate", "-m"});
   options.push_back("a.xml");
   std::vector<const char*> argv;
+  argv.reserve(options.size());
   for (const std::string& option : options) argv.push_back(option.c_str());
   EXPECT_TRUE(DecodeOptions(run.ctx(), static_cast<int>(argv.size()), argv.data()));
   try {

@@ -483,14 +483,15 @@ TEST(PartitionScheduleSettings, CoresAndActionsAcrossSubSchedules) {
 }
 
 TEST(ScheduleWindows, TimesFlagsSemaphoresAndUserData) {
+  const std::string window =
+      "<Window_Schedule WindowIdentifier=\"1\" Offset=\"5000000\" Duration=\"2500000\" "
+      "PartitionPeriodStart=\"true\" MinorFrameReleaseSemaphore=\"A\" MinorFrameReleaseSemaphore=\"B\" "
+      "WindowUserData=\"3\" WindowUserDataMode=\"7\">";
+  const std::string time_window = "<Partition_Time_Window WindowStartSeconds=\"0.010\" WindowDurationSeconds=\"0.02\" "
+                                  "PeriodicProcessingStart=\"false\" PartitionNameRef=\"Alpha one\"/>";
   ScheduleReader r(false);
-  r.Read({kSingle, PartitionSchedule("PartitionIdentifier=\"1\" " + kTimes),
-          "<Window_Schedule WindowIdentifier=\"1\" Offset=\"5000000\" Duration=\"2500000\" "
-          "PartitionPeriodStart=\"true\" MinorFrameReleaseSemaphore=\"A\" MinorFrameReleaseSemaphore=\"B\" "
-          "WindowUserData=\"3\" WindowUserDataMode=\"7\">",
-          "<WindowUserData Value=\"0x10\" Description=\"d\"/>", "</Window_Schedule>",
-          "<Partition_Time_Window WindowStartSeconds=\"0.010\" WindowDurationSeconds=\"0.02\" "
-          "PeriodicProcessingStart=\"false\" PartitionNameRef=\"Alpha one\"/>",
+  r.Read({kSingle, PartitionSchedule("PartitionIdentifier=\"1\" " + kTimes), window,
+          "<WindowUserData Value=\"0x10\" Description=\"d\"/>", "</Window_Schedule>", time_window,
           "<WindowSchedule Offset=\"0\" Duration=\"1\"/>", "<WindowUserData Value=\"1\"/>",
           "<PartitionTimeWindow Offset=\"25000000\" Duration=\"1000000000\"/>", "<Bogus/>", kPsEnd, kEnd});
   EXPECT_EQ(r.t.console.err,

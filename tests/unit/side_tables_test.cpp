@@ -44,9 +44,9 @@ std::string ClientEntries(const std::string& access) {
   static const char* const kNames[] = {"RADU_VOL_ACCESS_NONE", "RADU_VOL_ACCESS_READ_ONLY",
                                        "RADU_VOL_ACCESS_READ_WRITE"};
   std::string text;
-  for (int disk = 0; disk < 3; ++disk) {
-    for (int volume = 0; volume < 6; ++volume) {
-      const char* name = kNames[access[static_cast<size_t>(disk * 7 + volume)] - '0'];
+  for (size_t disk = 0; disk < 3; ++disk) {
+    for (size_t volume = 0; volume < 6; ++volume) {
+      const char* name = kNames[access[disk * 7 + volume] - '0'];
       text += "#\tDisk " + std::to_string(disk) + ", Volume " + std::to_string(volume) + ": " + name + "\n";
       text += std::string("\t.byte\t") + name + "\n";
     }

@@ -21,7 +21,7 @@ void BytePacker::Add(TextBuffer& out, int value) {
   APPEND_FORMAT(out, "%d", static_cast<int>(static_cast<int8_t>(value)));
 }
 
-void BytePacker::Finish(TextBuffer& out) {
+void BytePacker::Finish(TextBuffer& out) const {
   if (column_ > 0) {
     for (int missing = 4 - column_; missing > 0; --missing) out += ",0";
   }

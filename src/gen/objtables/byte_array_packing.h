@@ -16,7 +16,7 @@ class BytePacker {
   void Add(TextBuffer& out, int value);
   // Pads a line holding fewer than four values with zeros and ends it; an
   // empty array writes only the line end.
-  void Finish(TextBuffer& out);
+  void Finish(TextBuffer& out) const;
 
  private:
   int column_ = 0;  // values on the current line; 0 before the first

@@ -86,7 +86,7 @@ void WriteHeaderWords(const ModuleSettings& settings, TextBuffer& out, const Par
 
 void WriteRecoveryActions(TextBuffer& out, const PartitionRecord& partition) {
   out += "#\tPartition Recovery Actions\n";
-  for (int line = 0; line < 8; ++line) {
+  for (size_t line = 0; line < 8; ++line) {
     if (partition.HMTable == nullptr) {
       out += "\t.byte\t0,0,0,0\n";
       continue;

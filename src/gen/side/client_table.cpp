@@ -12,7 +12,7 @@ namespace cfgxlate {
 
 namespace {
 
-constexpr size_t kEntries = kFileSystemDisks * kFileSystemVolumes;
+constexpr size_t kEntries = kFileSystemPermissionEntries;
 constexpr uint8_t kReadWrite = 2;
 
 const char* AccessName(uint8_t access) {
@@ -66,12 +66,13 @@ void WriteClientTable(TranslationContext& ctx) {
   int client = 0;
   for (const PartitionRecord& p : ctx.model.partitions.Partitions) {
     if (p.FileSystemPermissions == nullptr) continue;
-    APPEND_FORMAT(out, "#\tClient Index = %d\n", client++);
+    APPEND_FORMAT(out, "#\tClient Index = %d\n", client);
+    ++client;
     APPEND_FORMAT(out, "#\tPartition \"%s\"\n", p.PartitionName.c_str());
     APPEND_FORMAT(out, "#\tPartition Identifier = %d\n", p.PartitionIdentifier);
     for (int disk = 0; disk < kFileSystemDisks; ++disk) {
       for (int volume = 0; volume < kFileSystemVolumes; ++volume) {
-        const size_t e = static_cast<size_t>(disk * kFileSystemVolumes + volume);
+        const size_t e = static_cast<size_t>(disk) * kFileSystemVolumes + static_cast<size_t>(volume);
         const uint8_t access = (*p.FileSystemPermissions)[e];
         if (access == kReadWrite) {
           // p is one of the writers; the other is the first writer that is not p.

@@ -1,5 +1,6 @@
 #include "gen/svg/palette.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "util/text.h"
@@ -26,7 +27,7 @@ Rgb Mix(Rgb c, double target, double amount) {
   return {c.r + (target - c.r) * amount, c.g + (target - c.g) * amount, c.b + (target - c.b) * amount};
 }
 
-int Channel(double value) { return static_cast<int>(value + 0.5); }
+int Channel(double value) { return static_cast<int>(std::lround(value)); }
 
 // Relative luminance with the usual sRGB weights, on a 0..1 scale.
 double Luminance(Rgb c) { return (0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b) / 255.0; }

@@ -68,8 +68,10 @@ double WriteLegend(std::string& out, const SchedulePicture& picture, double widt
   out += "<text x=\"" + Coordinate(kMargin) + "\" y=\"16\" font-size=\"13\" font-weight=\"bold\" fill=\"#101010\">" +
          "Legend</text>\n";
   for (size_t i = 0; i < items.size(); ++i) {
-    const double x = kMargin + column_width * static_cast<double>(i / rows);
-    const double y = kHeadingHeight + kRowHeight * static_cast<double>(i % rows);
+    const size_t column = i / rows;
+    const size_t row = i % rows;
+    const double x = kMargin + column_width * static_cast<double>(column);
+    const double y = kHeadingHeight + kRowHeight * static_cast<double>(row);
     out += Swatch(items[i], x, y);
     out += "<text x=\"" + Coordinate(x + kSwatchWidth + 8) + "\" y=\"" +
            Coordinate(y + kRowHeight / 2 + kLegendFontSize * 0.36) + "\" font-size=\"" + Coordinate(kLegendFontSize) +

@@ -112,7 +112,8 @@ double WritePanel(std::string& out, const SchedulePicture& picture, const Pictur
   PanelWriter w{out, picture, panel, ScaleFor(panel, static_cast<int64_t>(width - kPlotLeft - kPlotRightMargin))};
   const double lanes_top = kTitleHeight;
   const double axis_y = lanes_top + static_cast<double>(panel.lanes.size()) * kLanePitch;
-  for (size_t i = 0; i < panel.lanes.size(); ++i) WriteLane(w, panel.lanes[i], lanes_top + kLanePitch * i);
+  const auto lane_top = [&](size_t i) { return lanes_top + kLanePitch * static_cast<double>(i); };
+  for (size_t i = 0; i < panel.lanes.size(); ++i) WriteLane(w, panel.lanes[i], lane_top(i));
   // Grid lines behind the bars, one per tick.
   const std::vector<AxisTick> ticks = AxisTicks(w.scale.low, w.scale.high, kMostTickSteps);
   for (const AxisTick& tick : ticks) {
@@ -120,7 +121,7 @@ double WritePanel(std::string& out, const SchedulePicture& picture, const Pictur
     out += Line(x, lanes_top, x, axis_y, "stroke=\"#d0d0d0\" stroke-width=\"1\"") + "\n";
   }
   for (size_t i = 0; i < panel.lanes.size(); ++i) {
-    for (const PictureBar& bar : panel.lanes[i].bars) WriteBar(w, panel.lanes[i], bar, lanes_top + kLanePitch * i);
+    for (const PictureBar& bar : panel.lanes[i].bars) WriteBar(w, panel.lanes[i], bar, lane_top(i));
   }
   WriteAxis(w, ticks, lanes_top, axis_y);
   out += "</g>\n";
