@@ -4,17 +4,7 @@
 
 namespace cfgxlate {
 
-namespace {
-
-constexpr ValueKind kText = ValueKind::kText;
-constexpr ValueKind kNumber32 = ValueKind::kNumber32;
-constexpr ValueKind kNumber64 = ValueKind::kNumber64;
-constexpr ValueKind kBoolean = ValueKind::kBoolean;
-constexpr ValueKind kSeconds = ValueKind::kSeconds;
-constexpr bool kRequired = true;
-constexpr bool kOptional = false;
-
-}  // namespace
+using namespace vocabulary_columns;
 
 void AddModuleVocabulary(std::vector<ElementVocabulary>& rows) {
   rows.push_back({{"ARINC_653_Module", "ARINC653Module"},

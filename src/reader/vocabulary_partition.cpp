@@ -3,14 +3,9 @@
 
 namespace cfgxlate {
 
-namespace {
+using namespace vocabulary_columns;
 
-constexpr ValueKind kText = ValueKind::kText;
-constexpr ValueKind kNumber32 = ValueKind::kNumber32;
-constexpr ValueKind kNumber64 = ValueKind::kNumber64;
-constexpr ValueKind kBoolean = ValueKind::kBoolean;
-constexpr bool kRequired = true;
-constexpr bool kOptional = false;
+namespace {
 
 // The attributes every object of a partition may carry.
 std::vector<AttributeVocabulary> ObjectAttributes(std::vector<AttributeVocabulary> own) {

@@ -48,6 +48,17 @@ struct ElementVocabulary {
 // An attribute of a window whose name begins so takes any suffix.
 inline constexpr std::string_view kWindowUserDataPrefix = "WindowUserData";
 
+// Short names for the columns of the rows, for the files that write them.
+namespace vocabulary_columns {
+inline constexpr ValueKind kText = ValueKind::kText;
+inline constexpr ValueKind kNumber32 = ValueKind::kNumber32;
+inline constexpr ValueKind kNumber64 = ValueKind::kNumber64;
+inline constexpr ValueKind kBoolean = ValueKind::kBoolean;
+inline constexpr ValueKind kSeconds = ValueKind::kSeconds;
+inline constexpr bool kRequired = true;
+inline constexpr bool kOptional = false;
+}  // namespace vocabulary_columns
+
 const std::vector<ElementVocabulary>& TagVocabulary();
 
 // The rows, in two halves: the module and its tables, and the partition
