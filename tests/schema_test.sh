@@ -24,6 +24,9 @@ schema=$work/schema.xsd
 "$bin" --print-schema > "$schema" || fail "--print-schema ended with status $?"
 cmp -s "$schema" "$src/doc/cfgxlate.xsd" || fail "--print-schema differs from doc/cfgxlate.xsd (regenerate it)"
 xmllint --noout "$schema" || fail "the schema is not well-formed"
+# The CI step the README and the manual page give.
+"$bin" --print-schema | xmllint --noout --schema /dev/stdin "$src/examples/module.xml" 2> /dev/null ||
+  fail "cfgxlate --print-schema | xmllint --noout --schema /dev/stdin examples/module.xml"
 
 validated=0
 # Runs `cfgxlate -ea ARGS` in DIR; when it says nothing, validates every file

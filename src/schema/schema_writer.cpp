@@ -63,10 +63,10 @@ std::vector<std::string_view> ChildNames(const ElementVocabulary& row) {
 }
 
 std::string AttributeText(const AttributeVocabulary& attribute) {
-  std::string text = "      <xs:attribute name=\"" + std::string(attribute.name) + "\"";
+  std::string text = "    <xs:attribute name=\"" + std::string(attribute.name) + "\"";
   if (const ValueType* type = FindValueType(attribute.kind)) text += " type=\"" + type->name + "\"";
   if (attribute.required) text += " use=\"required\"";
-  return text + ">\n" + Documentation("        ", attribute.doc) + "      </xs:attribute>\n";
+  return text + ">\n" + Documentation("      ", attribute.doc) + "    </xs:attribute>\n";
 }
 
 std::string ComplexType(const ElementVocabulary& row) {
