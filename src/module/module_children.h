@@ -24,7 +24,7 @@ using ModuleChildHandler = void (*)(TranslationContext& ctx, const char* tag_lin
 
 struct ModuleChildElement {
   std::string_view spelling;
-  ModuleChildHandler handler;
+  ModuleChildHandler handler;  // nullptr for an element passed over knowingly
 };
 
 inline constexpr ModuleChildElement kModuleChildElements[] = {
@@ -42,7 +42,12 @@ inline constexpr ModuleChildElement kModuleChildElements[] = {
     {"<ConnectionTable", ReadConnectionTable},
     {"<MemoryBlocks", ReadMemoryBlocks},
     {"<Memory_Blocks", ReadMemoryBlocks},
+    // Descriptions of the error numbers, for readers of the file only.
+    {"<HM_Error_Descriptions", nullptr},
 };
+
+// What the error descriptions hold; passed over as well.
+inline constexpr std::string_view kErrorDescriptionSpellings[] = {"<Entry "};
 
 // The module element itself, as its start tag line begins.
 inline constexpr std::string_view kModuleSpellings[] = {"<ARINC_653_Module ", "<ARINC653Module "};

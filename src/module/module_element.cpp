@@ -18,11 +18,12 @@ void DispatchModuleElement(TranslationContext& ctx, const char* tag) {
   const std::string_view line(tag);
   for (const ModuleChildElement& child : kModuleChildElements) {
     if (StartsWith(line, child.spelling)) {
-      child.handler(ctx, tag);
+      if (child.handler != nullptr) child.handler(ctx, tag);
       return;
     }
   }
-  // Anything else is skipped without a message.
+  // Anything else is skipped without a message, as the error
+  // descriptions are.
 }
 
 void ReadModuleAttributes(TranslationContext& ctx, const char* tag) {

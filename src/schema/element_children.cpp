@@ -46,6 +46,7 @@ std::vector<ElementChildren> Build() {
   for (std::string_view table : {"ModuleHMTable", "MultiPartitionHMTable", "PartitionHMTable"}) {
     all.push_back({table, Join({ListOf(kErrorActionSpellings)})});
   }
+  all.push_back({"HM_Error_Descriptions", Join({ListOf(kErrorDescriptionSpellings)})});
   all.push_back(
       {"CoreAGLockPriorityTable", Join({ListOf(kCoreAGTextEntrySpellings), ListOf(kCoreAGCoreEntrySpellings)})});
   all.push_back({"Partition_Memory", Join({ListOf(kPartitionMemoryChildren)})});
