@@ -14,7 +14,7 @@ LAYERS=(
   "reader"
   "partitions hm schedules channels"
   "module allocation"
-  "schedule_check memory_check checks"
+  "schedule_check memory_check checks schema"
   "gen"
   "driver"
 )

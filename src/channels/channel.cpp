@@ -10,13 +10,9 @@ namespace cfgxlate {
 
 namespace {
 
-bool IsStandardPartition(const TagLine& line) {
-  return StartsWith(line, "<Standard_Partition ") || StartsWith(line, "<StandardPartition ");
-}
+bool IsStandardPartition(const TagLine& line) { return BeginsWithSpelling(line, ListOf(kStandardPartitionSpellings)); }
 
-bool IsPseudoPartition(const TagLine& line) {
-  return StartsWith(line, "<Pseudo_Partition") || StartsWith(line, "<PseudoPartition");
-}
+bool IsPseudoPartition(const TagLine& line) { return BeginsWithSpelling(line, ListOf(kPseudoPartitionSpellings)); }
 
 // Returns false when the input ends inside the block.
 bool ReadSourceBlock(TranslationContext& ctx, ChannelState& state) {
@@ -75,9 +71,9 @@ bool ReadChannel(TranslationContext& ctx, const char* tag_line) {
   while (NextTagLine(ctx, line)) {
     if (StartsWith(line, "</Channel")) return true;
     bool input_left = true;
-    if (StartsWith(line, "<Source")) {
+    if (BeginsWithSpelling(line, ListOf(kSourceSpellings))) {
       input_left = ReadSourceBlock(ctx, state);
-    } else if (StartsWith(line, "<Destination")) {
+    } else if (BeginsWithSpelling(line, ListOf(kDestinationSpellings))) {
       if (!state.SourceSeen) FatalError(ctx, "Channel Destination encountered before Source", line.c_str());
       input_left = ReadDestinationBlock(ctx, state);
     } else {

@@ -267,7 +267,7 @@ bool DecodeOptions(TranslationContext& ctx, int argc, const char* const* argv) {
         return false;
     }
   }
-  return s.XmlFileNameSet || s.ShowVersion || s.ShowHelp;
+  return s.XmlFileNameSet || s.ShowVersion || s.ShowHelp || s.PrintSchema;
 }
 
 void DeriveSettings(TranslationContext& ctx) {

@@ -17,6 +17,7 @@
 #include "module/module_element.h"
 #include "schedule_check/schedule_check.h"
 #include "schedules/window_index.h"
+#include "schema/schema_writer.h"
 #include "util/paths.h"
 
 namespace cfgxlate {
@@ -64,6 +65,8 @@ int RunTranslator(int argc, const char* const* argv, FileSystem& fs, Console& co
         console.Out(HelpText(ctx.report.ProgramName));
       } else if (ctx.settings.ShowVersion) {
         console.Out(VersionText());
+      } else if (ctx.settings.PrintSchema) {
+        console.Out(SchemaText());
       } else {
         RunPhases(ctx);
       }

@@ -69,7 +69,8 @@ void ReadModuleHMTable(TranslationContext& ctx, const char* tag_line) {
   // does (or the end of the input).
   TagLine tag;
   while (NextTagLine(ctx, tag) && !StartsWith(tag.c_str(), "</ModuleHMTable")) {
-    if (!StartsWith(tag.c_str(), "<ErrorAction ")) FatalError(ctx, "Incorrect ModuleHMTable entry.", tag.c_str());
+    if (!BeginsWithSpelling(tag, ListOf(kErrorActionSpellings)))
+      FatalError(ctx, "Incorrect ModuleHMTable entry.", tag.c_str());
     ReadModuleErrorAction(ctx, tag.c_str(), row);
   }
 

@@ -61,7 +61,7 @@ void ReadMultiPartitionHMTable(TranslationContext& ctx, const char* tag_line) {
 
   TagLine tag;
   while (NextTagLine(ctx, tag) && !StartsWith(tag.c_str(), "</MultiPartitionHMTable")) {
-    if (!StartsWith(tag.c_str(), "<ErrorAction ")) {
+    if (!BeginsWithSpelling(tag, ListOf(kErrorActionSpellings))) {
       FatalError(ctx, "Incorrect MultiPartitionHMTable entry.", tag.c_str());
     }
     ReadMultiPartitionErrorAction(ctx, tag.c_str(), table);

@@ -144,7 +144,7 @@ void ReadPartitionHMTable(TranslationContext& ctx, const char* tag_line) {
   while (NextTagLine(ctx, tag)) {
     last_line = tag;
     if (StartsWith(tag.c_str(), "</PartitionHMTable")) break;
-    if (!StartsWith(tag.c_str(), "<ErrorAction ")) {
+    if (!BeginsWithSpelling(tag, ListOf(kErrorActionSpellings))) {
       FatalError(ctx, "Incorrect PartitionHMTable entry.", "Incorrect or misspelled ErrorAction:", tag.c_str());
     }
     ReadPartitionErrorAction(ctx, tag.c_str(), table, multi_table, bound);

@@ -64,6 +64,7 @@ struct ModuleSettings {
 
   // Long options.
   bool ShowVersion = false;
+  bool PrintSchema = false;  // --print-schema
   bool ShowHelp = false;
   std::string DepFileName;          // empty: no depfile
   std::string ScheduleSvgFileName;  // empty: no picture

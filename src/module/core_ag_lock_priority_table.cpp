@@ -12,12 +12,12 @@ void ReadCoreAGLockPriorityTable(TranslationContext& ctx, const char*) {
   TagLine tag;
   while (NextTagLine(ctx, tag) && !StartsWith(tag.c_str(), "</CoreAGLockPriorityTable")) {
     const char* line = tag.c_str();
-    if (StartsWith(line, "<Entry ")) {
+    if (BeginsWithSpelling(line, ListOf(kCoreAGTextEntrySpellings))) {
       const char* text = FindAttribute(ctx, line, "String");
       // An entry without its text would give the integrate file an empty line.
       if (text == nullptr) FatalError(ctx, "Incorrect CoreAGLockPriorityTable entry:", line);
       entries.push_back({AttributeText(text)});
-    } else if (StartsWith(line, "<Core ")) {
+    } else if (BeginsWithSpelling(line, ListOf(kCoreAGCoreEntrySpellings))) {
       const char* id = FindAttribute(ctx, line, "ID");
       const char* priority = FindAttribute(ctx, line, "AGPriority");
       if (id == nullptr || priority == nullptr) {

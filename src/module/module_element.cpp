@@ -2,48 +2,28 @@
 
 #include <cstring>
 
-#include "channels/connection_table.h"
 #include "core/diagnostics.h"
-#include "hm/module_hm_table.h"
-#include "hm/multi_partition_hm_table.h"
-#include "hm/partition_hm_table.h"
-#include "module/core_ag_lock_priority_table.h"
 #include "module/end_of_module_checks.h"
-#include "partitions/memory_blocks.h"
-#include "partitions/partition_element.h"
-#include "partitions/partition_memory.h"
+#include "module/module_children.h"
 #include "reader/attributes.h"
 #include "reader/tag_reader.h"
-#include "schedules/module_schedule.h"
 #include "util/text.h"
 
 namespace cfgxlate {
 
 namespace {
 
-// Hands one module-level tag line to its handler; the first matching
-// prefix decides.
+// Hands one module-level tag line to its handler.
 void DispatchModuleElement(TranslationContext& ctx, const char* tag) {
-  if (StartsWith(tag, "<CoreAGLockPriorityTable")) {
-    ReadCoreAGLockPriorityTable(ctx, tag);
-  } else if (StartsWith(tag, "<ModuleHMTable")) {
-    ReadModuleHMTable(ctx, tag);
-  } else if (StartsWith(tag, "<MultiPartitionHMTable ")) {
-    ReadMultiPartitionHMTable(ctx, tag);
-  } else if (StartsWith(tag, "<PartitionHMTable ")) {
-    ReadPartitionHMTable(ctx, tag);
-  } else if (StartsWith(tag, "<Partition ") || StartsWith(tag, "<Partition>")) {
-    ReadPartition(ctx, tag);
-  } else if (StartsWith(tag, "<Partition_Memory ") || StartsWith(tag, "<PartitionMemory ")) {
-    ReadPartitionMemory(ctx, tag);
-  } else if (StartsWith(tag, "<Module_Schedule") || StartsWith(tag, "<ModuleSchedule")) {
-    ParseModuleSchedule(ctx, tag);
-  } else if (StartsWith(tag, "<Connection_Table") || StartsWith(tag, "<ConnectionTable")) {
-    ReadConnectionTable(ctx, tag);
-  } else if (StartsWith(tag, "<MemoryBlocks") || StartsWith(tag, "<Memory_Blocks")) {
-    ReadMemoryBlocks(ctx, tag);
+  const std::string_view line(tag);
+  for (const ModuleChildElement& child : kModuleChildElements) {
+    if (StartsWith(line, child.spelling)) {
+      if (child.handler != nullptr) child.handler(ctx, tag);
+      return;
+    }
   }
-  // Anything else is skipped without a message.
+  // Anything else is skipped without a message, as the error
+  // descriptions are.
 }
 
 void ReadModuleAttributes(TranslationContext& ctx, const char* tag) {
@@ -76,9 +56,7 @@ void ReadModuleAttributes(TranslationContext& ctx, const char* tag) {
   if (const char* module_name = FindAttribute(ctx, tag, "ModuleName")) s.ModuleName = AttributeText(module_name);
 }
 
-bool IsModuleStart(const char* tag) {
-  return StartsWith(tag, "<ARINC_653_Module ") || StartsWith(tag, "<ARINC653Module ");
-}
+bool IsModuleStart(const char* tag) { return BeginsWithSpelling(tag, ListOf(kModuleSpellings)); }
 
 bool IsModuleEnd(const char* tag) {
   return StartsWith(tag, "</ARINC_653_Module") || StartsWith(tag, "</ARINC653Module");

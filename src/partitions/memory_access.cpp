@@ -65,6 +65,14 @@ const char* NextUnderscoreOrQuote(const char* p) {
 
 }  // namespace
 
+std::vector<std::pair<std::string_view, std::string_view>> AccessKeywordSpellings() {
+  std::vector<std::pair<std::string_view, std::string_view>> spellings;
+  for (const AccessKeyword& keyword : kAccessKeywords) {
+    spellings.emplace_back(keyword.word, keyword.other_spelling_suffix != nullptr ? keyword.other_spelling_suffix : "");
+  }
+  return spellings;
+}
+
 void ParseMemoryAccess(TranslationContext& ctx, MemoryRegionRecord& region, const char* value, const char* tag_line) {
   const char* cursor = value;
   while (*cursor != '"') {

@@ -64,7 +64,7 @@ void ReadMemoryBlocks(TranslationContext& ctx, const char*) {
   while (NextTagLine(ctx, line)) {
     const char* tag = line.c_str();
     if (StartsWith(tag, "</MemoryBlocks") || StartsWith(tag, "</Memory_Blocks")) return;
-    if (StartsWith(tag, "<MemoryBlock ") || StartsWith(tag, "<Memory_Block ")) {
+    if (BeginsWithSpelling(tag, ListOf(kMemoryBlocksChildren))) {
       ReadMemoryBlock(ctx, tag);
     } else {
       Warning(ctx, "Unexpected MemoryBlocks XML tag line:", tag);

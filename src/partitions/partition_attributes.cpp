@@ -44,8 +44,7 @@ void ReadIdentity(TranslationContext& ctx, const char* tag_line, PartitionRecord
     }
   } else {
     const bool read = NextTagLine(ctx, definition);
-    if (!read ||
-        !(StartsWith(definition, "<PartitionDefinition ") || StartsWith(definition, "<Partition_Definition "))) {
+    if (!read || !BeginsWithSpelling(definition, ListOf(kPartitionDefinitionSpellings))) {
       FatalError(ctx, "Required PartitionIdentifier field or subsequent PartitionDefinition missing:", tag_line);
     }
     const char* line = definition.c_str();
@@ -151,16 +150,14 @@ void ReadAffinityAndLocking(TranslationContext& ctx, const char* tag_line, Parti
   }
   if (const char* value = FindAttribute(ctx, tag_line, "ARINC653SetAffinityPermission")) {
     if (p.NoObjects != 0) FatalError(ctx, "ARINC653SetAffinityPermission set for a non-ARINC653 partition:", tag_line);
-    static const char* const kPermissions[] = {"NOT_PERMITTED", "INIT_ONLY", "ALL_MODES"};
-    p.ARINC653SetAffinityPermission = MatchKeyword(value, kPermissions, 3);
+    p.ARINC653SetAffinityPermission = MatchKeyword(value, kSetAffinityPermissions, 3);
     if (p.ARINC653SetAffinityPermission < 0) {
       FatalError(ctx, "Invalid ARINC653SetAffinityPermission specifier",
                  "Must be one of \"NOT_PERMITTED\", \"INIT_ONLY\" or \"ALL_MODES\"", tag_line);
     }
   }
   if (const char* value = FindAttribute(ctx, tag_line, "ARINC653LockingDiscipline")) {
-    static const char* const kDisciplines[] = {"NON_BLOCKING", "BLOCKING_PRIORITY", "BLOCKING_FIFO"};
-    p.ARINC653LockingDiscipline = MatchKeyword(value, kDisciplines, 3);
+    p.ARINC653LockingDiscipline = MatchKeyword(value, kLockingDisciplines, 3);
     if (p.ARINC653LockingDiscipline < 0) FatalError(ctx, "Invalid ARINC653LockingDiscipline value:", tag_line);
   }
 }

@@ -27,10 +27,7 @@ void CheckPartitionName(TranslationContext& ctx, const char* value, const Partit
   }
 }
 
-bool IsRegionStart(const char* tag) {
-  return StartsWith(tag, "<Memory_Requirements ") || StartsWith(tag, "<MemoryRequirements ") ||
-         StartsWith(tag, "<Memory_Region ") || StartsWith(tag, "<MemoryRegion ");
-}
+bool IsRegionStart(const char* tag) { return BeginsWithSpelling(tag, ListOf(kPartitionMemoryChildren)); }
 
 bool IsRegionEnd(const char* tag) {
   return StartsWith(tag, "</Memory_Requirements") || StartsWith(tag, "</MemoryRequirements") ||

@@ -14,7 +14,7 @@ void ReadCoreAffinities(TranslationContext& ctx, PartitionScheduleScope& scope) 
   while (NextTagLine(ctx, line)) {
     const char* tag = line.c_str();
     if (StartsWith(tag, "</CoreAffinities")) return;
-    if (!StartsWith(tag, "<ProcessCoreAffinity ") && !StartsWith(tag, "<TaskCoreAffinity ")) {
+    if (!BeginsWithSpelling(tag, ListOf(kCoreAffinitySpellings))) {
       FatalError(ctx, "Invalid CoreAffinities specification:", tag);
     }
     if (scope.null_partition) {

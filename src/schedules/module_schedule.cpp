@@ -137,7 +137,7 @@ void ParseModuleSchedule(TranslationContext& ctx, const char* tag_line) {
       if (multi_core && !sub_schedule_closed) FatalError(ctx, "</Module_Sub_Schedule> tag line missing:", tag);
       return;
     }
-    if (multi_core && (StartsWith(tag, "<Module_Sub_Schedule ") || StartsWith(tag, "<ModuleSubSchedule "))) {
+    if (multi_core && BeginsWithSpelling(tag, ListOf(kSubScheduleSpellings))) {
       if (!sub_schedule_closed) FatalError(ctx, "</Module_Sub_Schedule> tag line missing:", tag);
       sub_schedule_closed = false;
       current = &OpenSubSchedule(ctx, tag, *current, sub_identifiers);
@@ -145,7 +145,7 @@ void ParseModuleSchedule(TranslationContext& ctx, const char* tag_line) {
       if (sub_schedule_closed) FatalError(ctx, "Module_Sub_Schedule error:", tag);
       current = current->Parent;
       sub_schedule_closed = true;
-    } else if (StartsWith(tag, "<Partition_Schedule ") || StartsWith(tag, "<PartitionSchedule ")) {
+    } else if (BeginsWithSpelling(tag, ListOf(kPartitionScheduleSpellings))) {
       ParsePartitionSchedule(ctx, tag, *current);
     } else {
       Warning(ctx, "Unexpected Module_Schedule tag line:", tag);

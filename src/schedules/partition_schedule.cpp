@@ -30,10 +30,7 @@ bool IsPartitionScheduleEnd(const char* tag_line) {
   return StartsWith(tag_line, "</Partition_Schedule") || StartsWith(tag_line, "</PartitionSchedule");
 }
 
-bool IsWindowStart(const char* tag_line) {
-  return StartsWith(tag_line, "<Window_Schedule ") || StartsWith(tag_line, "<WindowSchedule ") ||
-         StartsWith(tag_line, "<PartitionTimeWindow ") || StartsWith(tag_line, "<Partition_Time_Window ");
-}
+bool IsWindowStart(const char* tag_line) { return BeginsWithSpelling(tag_line, ListOf(kWindowSpellings)); }
 
 void ParsePartitionSchedule(TranslationContext& ctx, const char* tag_line, ModuleScheduleRecord& schedule) {
   if (!schedule.HasPartitionEntries) FatalError(ctx, "Module_Sub_Schedule not defined:", tag_line);

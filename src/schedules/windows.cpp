@@ -123,7 +123,7 @@ bool ReadWindow(TranslationContext& ctx, PartitionScheduleScope& scope, TagLine&
   window.MinorFrameReleaseSemaphores.assign(semaphores.rbegin(), semaphores.rend());
 
   while (NextTagLine(ctx, line)) {
-    if (!StartsWith(line.c_str(), "<WindowUserData ")) return true;
+    if (!BeginsWithSpelling(line, ListOf(kWindowUserDataSpellings))) return true;
     ReadUserDataChild(ctx, line.c_str(), window);
   }
   return false;
