@@ -65,6 +65,8 @@ inline const std::vector<SwitchGroup>& SwitchGroups() {
       {{"", "--depfile=x.d"}},
       {{"", "--check-schedule", "--check-schedule=error"}},
       {{"", "--model-json=x.json"}},
+      {{"", "--check-memory", "--check-memory=error", "--check"}},
+      {{"", "--memory-svg=m.svg"}},
   };
   return groups;
 }

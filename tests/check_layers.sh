@@ -13,8 +13,8 @@ LAYERS=(
   "core sarif"
   "reader"
   "partitions hm schedules channels"
-  "module"
-  "schedule_check checks"
+  "module allocation"
+  "schedule_check memory_check checks schema"
   "gen"
   "driver"
 )

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installing puts the command, its manual page and the schema of its
-# --model-json documents under the prefix; the page reads cleanly and lists
-# every long option.
+# Installing puts the command, its manual page, the schema of the
+# configuration files and the schema of its --model-json documents under the
+# prefix; the page reads cleanly and lists every long option.
 set -u
 build=$1
 prefix=$(mktemp -d)
@@ -20,7 +20,11 @@ if command -v groff >/dev/null; then
 else
   fail "groff is not installed"
 fi
-for option in --version --depfile --schedule-svg --model-json --diagnostics -outputdir -z -32 -help; do
+# The schema, as --print-schema prints it, and the catalog that finds it.
+schema=$prefix/share/cfgxlate/cfgxlate.xsd
+"$prefix/bin/cfgxlate" --print-schema | cmp -s - "$schema" || fail "share/cfgxlate/cfgxlate.xsd is not --print-schema"
+xmllint --noout "$prefix/share/cfgxlate/catalog.xml" || fail "share/cfgxlate/catalog.xml"
+for option in --print-schema --version --depfile --schedule-svg --model-json --diagnostics -outputdir -z -32 -help; do
   grep -q -- "${option//-/\\\\-}" "$page" || fail "the page does not list $option"
 done
 exit $failed

@@ -2,12 +2,18 @@
 # --sarif end to end. Three runs write a log: a successful one with warnings
 # (one inside an included file), a failed one whose error is inside an
 # included file, and a usage error after --sarif; a fourth fails before any
-# input is read, and a fifth ends on schedule-check findings, which the log
-# files under their own rules. Each log must pass the SARIF validator with no
-# error, hold exactly the results the text diagnostics of the same run show
-# (rule, level, message, file and line), and leave standard error as it is
-# without the option. An unwritable log is an "Unable to open file:" error,
-# status 1.
+# input is read, and three more end on schedule-check findings, which the
+# log files under their own rules, the other tag a finding names (the other
+# window of an overlap, the window that started a period first, the other
+# sub-schedule on a core, the other placement of a memory finding) as a related
+# location; one more ends on memory-check findings. Two more stop while
+# decoding before --sarif is reached (a usage error, a bad -b value) and
+# still write their log. Each log must pass the
+# SARIF validator with no error, hold exactly the results the text
+# diagnostics of the same run show (rule, level, message, file and line),
+# and leave standard error as it is without the option. An unwritable log is
+# an "Unable to open file:" error, status 1; a "--sarif" that is the value of
+# a switch names no log, also when decoding stops before that switch.
 # usage: sarif_test.sh CFGXLATE CASE_DIR
 set -u
 bin=$(realpath "$1")
@@ -22,6 +28,11 @@ fail() {
 cp -R "$case_dir/module/." "$work/"
 # A module whose schedule check finds faults in it and in its include.
 cp "$case_dir/../golden/schedule_check_gnu_include/input/"*.xml "$work/"
+# Two sub-schedules that share cores.
+cp "$case_dir/../golden/schedule_check_core_in_two/input/module.xml" "$work/cores.xml"
+# And one whose memory check finds overlaps across an include.
+cp "$case_dir/../golden/memory_check_include_gnu/input/module.xml" "$work/memory.xml"
+cp "$case_dir/../golden/memory_check_include_gnu/input/parts.xml" "$work/"
 cd "$work" || exit 1
 mkdir logs gen
 
@@ -53,10 +64,16 @@ run failed 1 --sarif logs/failed.sarif broken.xml
 run usage 1 --sarif logs/usage.sarif -X
 run early 1 --sarif logs/early.sarif -b 4 main.xml
 run schedule 1 -q0 -m --check-schedule=error --sarif logs/schedule.sarif module.xml
+run period 1 -q0 -m --check-schedule=error --sarif logs/period.sarif period_twice.xml
+run cores_warn 0 -m --check-schedule --sarif logs/cores_warn.sarif cores.xml
+run usage_first 1 -O out.int --sarif logs/usage_first.sarif main.xml
+run priority_first 1 -b x --sarif=logs/priority_first.sarif main.xml
+run memory 1 -q0 -m --check-memory=error --sarif logs/memory.sarif memory.xml
 ls logs/*.tmp* > /dev/null 2>&1 && fail "a temporary was left beside a log"
 
 # Each log against its run's standard error and against the values worked
-# out from the inputs: level|rule|uri|line per result, in print order.
+# out from the inputs: level|rule|uri|line per result, in print order, and
+# |uri:line:text for a result with a related location.
 check() {  # NAME STATUS EXPECTED...
   local name=$1 status=$2
   shift 2
@@ -64,7 +81,7 @@ check() {  # NAME STATUS EXPECTED...
 import json, re, sys, urllib.parse
 
 log_path, err_path, status, cwd = sys.argv[1:5]
-expected = [e.split("|") for e in sys.argv[5:]]
+expected = [(e + "|").split("|")[:5] for e in sys.argv[5:]]
 log = json.load(open(log_path, encoding="utf-8"))
 run = log["runs"][0]
 problems = []
@@ -101,7 +118,7 @@ want("results", len(results), len(expected))
 rules = run["tool"]["driver"]["rules"]
 for i, (result, report, hand) in enumerate(zip(results, reports, expected)):
     level, message, file, number = report
-    hand_level, hand_rule, hand_uri, hand_line = hand
+    hand_level, hand_rule, hand_uri, hand_line, hand_related = hand
     want(f"result {i} level", result["level"], level)
     want(f"result {i} level", result["level"], hand_level)
     want(f"result {i} message", result["message"]["text"], message)
@@ -122,6 +139,13 @@ for i, (result, report, hand) in enumerate(zip(results, reports, expected)):
     lines = message.split("\n")
     snippet = where["region"].get("snippet", {}).get("text")
     want(f"result {i} snippet", snippet, lines[-1] if lines[-1].startswith("<") else None)
+    related = []
+    for j, other in enumerate(result.get("relatedLocations", [])):
+        want(f"result {i} related id", other["id"], j)
+        place = other["physicalLocation"]
+        want(f"result {i} related base", place["artifactLocation"]["uriBaseId"], "SRCROOT")
+        related.append(f'{place["artifactLocation"]["uri"]}:{place["region"]["startLine"]}:{other["message"]["text"]}')
+    want(f"result {i} related", related, [hand_related] if hand_related else [])
 want("rules", len(rules), len({r["ruleId"] for r in results}))
 invocation = run["invocations"][0]
 want("exitCode", invocation["exitCode"], int(status))
@@ -141,12 +165,40 @@ check failed 1 'warning|unexpected-xml-tag-line|broken.xml|2' \
   'error|incorrect-erroraction-entry|parts/hm%20tables.xml|3'
 check usage 1 'error|usage||'
 check early 1 'error|backgroundmaxpriority-must-be-positive-and-odd||'
-check schedule 1 'error|window-outside-frame|module.xml|11' 'error|window-overlap|sched.xml|2' \
+check schedule 1 'error|window-outside-frame|module.xml|11' \
+  'error|window-overlap|sched.xml|2|module.xml:16:The window of Alpha from 0 ms to 5 ms' \
   'error|never-scheduled|module.xml|7'
+check period 1 'error|period-start|period_twice.xml|9|period_twice.xml:8:The window of Alpha from 11 ms to 13 ms'
+check cores_warn 0 \
+  'warning|core-in-two-sub-schedules|cores.xml|13|cores.xml:8:Sub-schedule 1, with windows on core 0' \
+  'warning|core-in-two-sub-schedules|cores.xml|13|cores.xml:8:Sub-schedule 1, with windows on core 1'
+check usage_first 1 'error|usage||'
+check priority_first 1 'error|backgroundmaxpriority-must-be-positive-and-odd||'
+check memory 1 'error|physical-overlap|parts.xml|3|memory.xml:6:Region shared_ram of Alpha at 0x70000-0x73fff' \
+  'error|physical-overlap|memory.xml|12|memory.xml:6:Region shared_ram of Alpha at 0x70000-0x73fff' \
+  'error|physical-overlap|memory.xml|12|parts.xml:3:Region buffer of Beta at 0x72000-0x72fff' \
+  'error|address-alignment|memory.xml|12'
 
 # The whole log of the failed run, its working directory put aside.
 sed "s|file://$work/|file:///WORKDIR/|" logs/failed.sarif | cmp -s - "$case_dir/failed_run.sarif" ||
   fail "the failed run's log differs from failed_run.sarif"
+
+# "--sarif" as the value of -o is the integrate file's name: the run
+# translates, and no log is written over the configuration after it.
+cp main.xml main.xml.orig
+"$bin" -q0 -m -o --sarif main.xml > /dev/null 2> value.err
+status=$?
+[ $status = 0 ] && [ -s ./--sarif ] && cmp -s main.xml main.xml.orig ||
+  fail "-o --sarif: status $status, $(cat value.err)"
+# Nor when decoding stops at a later usage error, before reading the value's
+# switch again: the scan that finds the log first steps over every value.
+for switch in -o -oX -outputdir -l -b -k -p -v -x --depfile --schedule-svg --diagnostics; do
+  rm -f ./--sarif
+  "$bin" -q0 -m "$switch" --sarif main.xml -X > /dev/null 2> value.err
+  status=$?
+  [ $status = 1 ] && cmp -s main.xml main.xml.orig && [ ! -e ./--sarif ] && ! ls main.xml.* 2> /dev/null | grep -qv orig ||
+    fail "$switch --sarif main.xml -X: status $status, the configuration or a file beside it changed"
+done
 
 # An unwritable log: the documented message with its name, status 1.
 "$bin" -q0 -m --sarif missing-dir/run.sarif main.xml > /dev/null 2> unwritable.err
@@ -172,7 +224,9 @@ if ! "${tool[@]}" --help > /dev/null 2>&1; then
 fi
 if [ ${#tool[@]} -gt 0 ]; then
   "${tool[@]}" validate "$work/logs/ok.sarif" "$work/logs/failed.sarif" "$work/logs/usage.sarif" \
-    "$work/logs/early.sarif" "$work/logs/schedule.sarif" -o "$work/validation.sarif" > validator.out 2>&1 || fail "validator: $(cat validator.out)"
+    "$work/logs/early.sarif" "$work/logs/schedule.sarif" "$work/logs/usage_first.sarif" \
+    "$work/logs/priority_first.sarif" "$work/logs/period.sarif" "$work/logs/cores_warn.sarif" "$work/logs/memory.sarif" \
+    -o "$work/validation.sarif" > validator.out 2>&1 || fail "validator: $(cat validator.out)"
   python3 - "$work/validation.sarif" << 'EOF' || fail "the validator found errors"
 import json, sys
 found = [r for run in json.load(open(sys.argv[1]))["runs"] for r in run.get("results", [])

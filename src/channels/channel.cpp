@@ -11,13 +11,9 @@ namespace cfgxlate {
 
 namespace {
 
-bool IsStandardPartition(const TagLine& line) {
-  return StartsWith(line, "<Standard_Partition ") || StartsWith(line, "<StandardPartition ");
-}
+bool IsStandardPartition(const TagLine& line) { return BeginsWithSpelling(line, ListOf(kStandardPartitionSpellings)); }
 
-bool IsPseudoPartition(const TagLine& line) {
-  return StartsWith(line, "<Pseudo_Partition") || StartsWith(line, "<PseudoPartition");
-}
+bool IsPseudoPartition(const TagLine& line) { return BeginsWithSpelling(line, ListOf(kPseudoPartitionSpellings)); }
 
 // Returns false when the input ends inside the block.
 bool ReadSourceBlock(TranslationContext& ctx, ChannelState& state) {
@@ -63,10 +59,10 @@ bool ReadDestinationBlock(TranslationContext& ctx, ChannelState& state) {
 bool ReadChannel(TranslationContext& ctx, const char* tag_line) {
   ChannelRecord& channel = ctx.model.channels.Channels.emplace_back();
   channel.Where = LineOfTag(ctx);
-  if (const char* identifier = FindAttribute(ctx.report, tag_line, "ChannelIdentifier")) {
+  if (const char* identifier = FindAttribute(ctx, tag_line, "ChannelIdentifier")) {
     channel.ChannelIdentifier = ParseDecOrHex(ctx.report, identifier, tag_line);
   }
-  if (const char* name = FindAttribute(ctx.report, tag_line, "ChannelName")) {
+  if (const char* name = FindAttribute(ctx, tag_line, "ChannelName")) {
     channel.ChannelName = BlanksToUnderscores(AttributeText(name));
     channel.ChannelNameGiven = true;
   }
@@ -77,9 +73,9 @@ bool ReadChannel(TranslationContext& ctx, const char* tag_line) {
   while (NextTagLine(ctx, line)) {
     if (StartsWith(line, "</Channel")) return true;
     bool input_left = true;
-    if (StartsWith(line, "<Source")) {
+    if (BeginsWithSpelling(line, ListOf(kSourceSpellings))) {
       input_left = ReadSourceBlock(ctx, state);
-    } else if (StartsWith(line, "<Destination")) {
+    } else if (BeginsWithSpelling(line, ListOf(kDestinationSpellings))) {
       if (!state.SourceSeen) FatalError(ctx, "Channel Destination encountered before Source", line.c_str());
       input_left = ReadDestinationBlock(ctx, state);
     } else {

@@ -11,7 +11,7 @@ void ReadConnectionTable(TranslationContext& ctx, const char*) {
   TagLine line;
   while (NextTagLine(ctx, line)) {
     if (StartsWith(line, "</Connection_Table") || StartsWith(line, "</ConnectionTable")) return;
-    if (StartsWith(line, "<Channel")) {
+    if (BeginsWithSpelling(line, ListOf(kChannelSpellings))) {
       if (!ReadChannel(ctx, line.c_str())) return;
     } else {
       Warning(ctx, "Unexpected Connection_Table XML tag line:", line.c_str());

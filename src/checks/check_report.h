@@ -1,6 +1,7 @@
 // How a check with rules of its own reports: each finding at the line and
 // file of its tag, in the run's layout, as "<Check> check [RULE]: TEXT"
-// followed by the tag line, and kept in the run's log under its rule.
+// followed by the tag line, and kept in the run's log under its rule, with
+// the other tag it names as a related place.
 #pragma once
 
 #include <vector>
@@ -16,14 +17,17 @@ void ReportFinding(TranslationContext& ctx, const char* check, const DiagnosticR
                    bool error);
 
 // Every finding, in order, under its row of `rules`: warnings, which -w
-// does not silence, or with CheckMode::Error errors, after which a run with
-// any finding ends before any output is written.
+// does not silence, or with CheckMode::Error errors.
 template <typename Row, typename F>
 void ReportFindings(TranslationContext& ctx, const char* check, const Row* rules, const std::vector<F>& findings,
                     CheckMode mode) {
   const bool error = mode == CheckMode::Error;
   for (const F& finding : findings) ReportFinding(ctx, check, rules[finding.rule].logged, finding, error);
-  if (error && !findings.empty()) throw FatalExit{};
 }
+
+// Whether findings end the run: a check asked for as an error found any.
+// The run then ends once every check asked for has reported, before any
+// output is written.
+inline bool FindingsEndRun(CheckMode mode, size_t findings) { return mode == CheckMode::Error && findings != 0; }
 
 }  // namespace cfgxlate

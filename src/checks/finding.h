@@ -1,6 +1,6 @@
 // A finding of a check that has rules of its own (the schedule check, and
 // any check after it): the rule, the tag it is reported at, its text, and
-// the other tag it names, if any, which a log can give as a related place.
+// the other tag it names, if any, which a log gives as a related place.
 // A check adds fields of its own by deriving from Finding.
 #pragma once
 
@@ -18,6 +18,9 @@ struct Finding {
   const SourceSpot* spot = nullptr;   // the tag it is reported at
   std::string text;                   // after "<Check> check [RULE]: "
   const SourceSpot* other = nullptr;  // the other tag it names, or null
+  // What stands at the other tag, in a few words ("The window of Alpha from
+  // 0 ms to 5 ms"): the log's text for that place.
+  std::string other_text;
 };
 
 // The order findings are reported in: by the reading order of the tags they
@@ -39,12 +42,15 @@ class FindingSink {
   FindingSink(std::vector<F>& findings, size_t rule) : findings_(findings), rule_(rule) {}
 
   // Adds a finding; the check's own fields are filled on the record returned.
-  F& Add(const SourceSpot& spot, const std::string& text, const SourceSpot* other = nullptr) {
+  // A finding that names another tag says what stands there.
+  F& Add(const SourceSpot& spot, const std::string& text, const SourceSpot* other = nullptr,
+         const std::string& other_text = {}) {
     F& finding = findings_.emplace_back();
     finding.rule = rule_;
     finding.spot = &spot;
     finding.text = text;
     finding.other = other;
+    finding.other_text = other_text;
     return finding;
   }
 

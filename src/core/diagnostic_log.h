@@ -20,6 +20,14 @@ struct DiagnosticRule {
 
 enum class DiagnosticLevel { Error, Warning };
 
+// Another place a finding names (the other window of an overlap): the file
+// as the gnu layout names it, the line, and what stands there.
+struct RelatedPosition {
+  std::string FileName;
+  int32_t Line = 0;
+  std::string Text;
+};
+
 struct Diagnostic {
   DiagnosticLevel Level = DiagnosticLevel::Error;
   // The message as written in the source, without an attribute name or
@@ -35,6 +43,7 @@ struct Diagnostic {
   // Index in Lines of the detail that is the tag line being reported, or -1.
   int TagLineIndex = -1;
   const DiagnosticRule* Rule = nullptr;  // null: a documented message
+  std::vector<RelatedPosition> Related;  // for the log only; not printed
 };
 
 using DiagnosticLog = std::vector<Diagnostic>;

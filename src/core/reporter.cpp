@@ -2,198 +2,150 @@
 
 #include <cstring>
 
+#include "core/documented_rules.h"
 #include "util/text.h"
 
 namespace cfgxlate {
 
 namespace {
 
-// Messages name the file and line in the layout compilers use, which editors
-// and build logs jump from; before any input there is none to name.
-bool GnuLayout(const Reporter& report) { return report.Layout == DiagnosticsLayout::Gnu && !report.FileName.empty(); }
-
-std::string GnuLineAt(const std::string& file_name, int32_t line_number, const char* severity, std::string_view text) {
-  std::string line = Format("%s:%d: %s: ", file_name.c_str(), line_number, severity);
-  line += text;
-  if (text.empty() || text.back() != '\n') line += '\n';
-  return line;
-}
-
-std::string GnuLine(const Reporter& report, const char* severity, std::string_view text) {
-  return GnuLineAt(report.FileName, report.LineNumber, severity, text);
-}
-
-std::string FirstLine(const Reporter& report, const char* severity, const std::string& message) {
-  if (GnuLayout(report)) return GnuLine(report, severity, message);
-  return MessageLine(report, severity, Format("Line %d - ", report.LineNumber) + message);
-}
-
-std::string DetailLine(const Reporter& report, const char* severity, std::string_view detail) {
-  if (GnuLayout(report)) return GnuLine(report, "note", detail);
-  return MessageLine(report, severity, detail);
-}
-
-// A printed text as a log line: the newline the printing adds or keeps is
-// not part of it.
-std::string LogLine(std::string_view text) {
-  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-  return std::string(text);
-}
-
-// The report as the log keeps it: the first line's text, then the details.
-Diagnostic Describe(const Reporter& report, DiagnosticLevel level, std::string_view message, std::string first,
-                    const char* detail1, const char* detail2, const DiagnosticRule* rule) {
-  Diagnostic d;
-  d.Level = level;
-  d.Message = std::string(message);
-  d.Lines.push_back(std::move(first));
-  for (const char* detail : {detail1, detail2}) {
-    if (detail == nullptr) continue;
-    // The detail that is the last tag read shows the reported line's text.
-    if (d.TagLineIndex < 0 && report.TagLine[0] != '\0' && std::strcmp(detail, report.TagLine) == 0) {
-      d.TagLineIndex = static_cast<int>(d.Lines.size());
-    }
-    d.Lines.push_back(detail);
-  }
-  if (!report.FileName.empty()) {
-    d.FileName = report.FileName;
-    d.Line = report.LineNumber;
-  }
-  d.Rule = rule;
-  return d;
-}
-
-std::string PrintedLines(const Reporter& report, const char* severity, const Diagnostic& d) {
-  std::string lines = FirstLine(report, severity, d.Lines[0]);
-  for (size_t i = 1; i < d.Lines.size(); ++i) lines += DetailLine(report, severity, d.Lines[i]);
-  return lines;
-}
-
-[[noreturn]] void ThrowFatal(Reporter& report, Diagnostic d) {
-  FatalExit fatal;
-  fatal.lines = PrintedLines(report, "error", d);
-  fatal.diagnostic = std::move(d);
-  throw fatal;
-}
-
-void PrintWarning(Reporter& report, Diagnostic d) {
-  EmitMessageLines(report, PrintedLines(report, "warning", d));
-  KeepInLog(report, std::move(d));
-}
-
-Diagnostic DescribeAttributeReport(const Reporter& report, DiagnosticLevel level, std::string_view message,
-                                   const char* tag_line, const char* attribute) {
-  std::string first(message);
-  if (attribute != nullptr) first += std::string(": ") + attribute;
-  return Describe(report, level, message, first, tag_line == nullptr ? "" : tag_line, nullptr, nullptr);
-}
-
-}  // namespace
-
-void KeepInLog(Reporter& report, Diagnostic d) {
-  // A run ended after its findings were reported carries no report of its own.
-  if (!report.KeepLog || d.Lines.empty()) return;
-  for (std::string& line : d.Lines) line = LogLine(line);
-  report.Log.push_back(std::move(d));
-}
-
+// "<program>: <severity>: <text>\n" (no newline added when text ends in one).
 std::string MessageLine(const Reporter& report, const char* severity, std::string_view text) {
   std::string line = report.ProgramName + ": " + severity + ": " + std::string(text);
   if (text.empty() || text.back() != '\n') line += '\n';
   return line;
 }
 
-void EmitMessageLines(Reporter& report, const std::string& lines) {
+// "<file>:<line>: <severity>: <text>\n": the layout compilers use, which
+// editors and build logs jump from.
+std::string GnuLine(const ReportPosition& at, const char* severity, std::string_view text) {
+  std::string line(at.File);
+  line += Format(":%d: %s: ", at.Line, severity);
+  line += text;
+  if (text.empty() || text.back() != '\n') line += '\n';
+  return line;
+}
+
+const char* SeverityWord(ReportLevel level) {
+  switch (level) {
+    case ReportLevel::Warning:
+      return "warning";
+    case ReportLevel::Failure:
+      return "fatal";
+    default:
+      return "error";
+  }
+}
+
+// The printed lines: the first one's text, then the details (Lines).
+std::string PrintedLines(const Reporter& report, ReportLevel level, const ReportPosition& at,
+                         const std::vector<std::string>& lines) {
+  if (level == ReportLevel::Text) return lines[0];
+  const char* severity = SeverityWord(level);
+  // Before any input there is no file to name.
+  const bool gnu = at.NamesLine && report.Layout == DiagnosticsLayout::Gnu && !at.File.empty();
+  std::string text;
+  if (gnu) {
+    text = GnuLine(at, severity, lines[0]);
+  } else if (at.NamesLine) {
+    text = MessageLine(report, severity, Format("Line %d - ", at.Line) + lines[0]);
+  } else {
+    text = MessageLine(report, severity, lines[0]);
+  }
+  for (size_t i = 1; i < lines.size(); ++i) {
+    text += gnu ? GnuLine(at, "note", lines[i]) : MessageLine(report, severity, lines[i]);
+  }
+  return text;
+}
+
+void KeepInLog(Reporter& report, Diagnostic d) {
+  // A run ended after its findings were reported carries no report of its own.
+  if (!report.KeepLog || d.Lines.empty()) return;
+  // The newline the printing adds or keeps is not part of a line.
+  for (std::string& line : d.Lines) {
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+  }
+  report.Log.push_back(std::move(d));
+}
+
+void EmitLines(Reporter& report, const std::string& lines) {
   report.console.FlushOut();
   report.console.Err(lines);
 }
 
+}  // namespace
+
+ReportPosition CurrentPosition(const Reporter& report) {
+  return ReportPosition{true, report.FileName, report.LineNumber, report.TagLine[0] != '\0' ? report.TagLine : nullptr};
+}
+
+void Emit(Reporter& report, ReportLevel level, const ReportPosition& position, ReportMessage message,
+          std::initializer_list<const char*> details, const DiagnosticRule* rule,
+          std::vector<RelatedPosition> related) {
+  Diagnostic d;
+  d.Level = level == ReportLevel::Warning ? DiagnosticLevel::Warning : DiagnosticLevel::Error;
+  d.Message = std::string(message.Text);
+  d.Lines.push_back(d.Message);
+  if (message.Attribute != nullptr) d.Lines[0] += std::string(": ") + message.Attribute;
+  for (const char* detail : details) {
+    if (detail == nullptr) continue;
+    if (d.TagLineIndex < 0 && position.TagLine != nullptr && std::strcmp(detail, position.TagLine) == 0) {
+      d.TagLineIndex = static_cast<int>(d.Lines.size());
+    }
+    d.Lines.push_back(detail);
+  }
+  if (position.NamesLine && !position.File.empty()) {
+    d.FileName = std::string(position.File);
+    d.Line = position.Line;
+  }
+  d.Rule = rule;
+  d.Related = std::move(related);
+  std::string lines = PrintedLines(report, level, position, d.Lines);
+  if (level == ReportLevel::Fatal) throw FatalExit{std::move(lines), std::move(d)};
+  EmitLines(report, lines);
+  KeepInLog(report, std::move(d));
+}
+
 void EmitFatalExit(Reporter& report, const FatalExit& fatal) {
-  EmitMessageLines(report, fatal.lines);
+  EmitLines(report, fatal.lines);
   KeepInLog(report, fatal.diagnostic);
 }
 
 void FatalError(Reporter& report, std::string_view message, const char* detail1, const char* detail2) {
-  ThrowFatal(report,
-             Describe(report, DiagnosticLevel::Error, message, std::string(message), detail1, detail2, nullptr));
+  Emit(report, ReportLevel::Fatal, CurrentPosition(report), message, {detail1, detail2}, nullptr);
+  throw FatalExit{};  // not reached: a fatal report throws its own
 }
 
 void Warning(Reporter& report, std::string_view message, const char* detail1, const char* detail2) {
   if (report.Warnings == 0) return;
-  PrintWarning(report,
-               Describe(report, DiagnosticLevel::Warning, message, std::string(message), detail1, detail2, nullptr));
-}
-
-void FatalError(Reporter& report, const DiagnosticRule& rule, std::string_view message, const char* detail1,
-                const char* detail2) {
-  ThrowFatal(report, Describe(report, DiagnosticLevel::Error, message, std::string(message), detail1, detail2, &rule));
-}
-
-void Warning(Reporter& report, const DiagnosticRule& rule, std::string_view message, const char* detail1,
-             const char* detail2) {
-  if (report.Warnings == 0) return;
-  PrintWarning(report,
-               Describe(report, DiagnosticLevel::Warning, message, std::string(message), detail1, detail2, &rule));
+  Emit(report, ReportLevel::Warning, CurrentPosition(report), message, {detail1, detail2}, nullptr);
 }
 
 void AttributeError(Reporter& report, std::string_view message, const char* tag_line, const char* attribute) {
-  ThrowFatal(report, DescribeAttributeReport(report, DiagnosticLevel::Error, message, tag_line, attribute));
+  Emit(report, ReportLevel::Fatal, CurrentPosition(report), {message, attribute}, {tag_line == nullptr ? "" : tag_line},
+       nullptr);
+  throw FatalExit{};  // not reached
 }
 
 void AttributeWarning(Reporter& report, std::string_view message, const char* tag_line, const char* attribute) {
-  PrintWarning(report, DescribeAttributeReport(report, DiagnosticLevel::Warning, message, tag_line, attribute));
+  Emit(report, ReportLevel::Warning, CurrentPosition(report), {message, attribute},
+       {tag_line == nullptr ? "" : tag_line}, nullptr);
+}
+
+void ReportAtLine(Reporter& report, bool error, const std::string& file_name, int32_t line, std::string_view message,
+                  const char* detail, const DiagnosticRule* rule, std::vector<RelatedPosition> related) {
+  // The detail is the named tag's own line.
+  Emit(report, error ? ReportLevel::Error : ReportLevel::Warning, ReportPosition{true, file_name, line, detail},
+       message, {detail}, rule, std::move(related));
 }
 
 void EmitPlainText(Reporter& report, const DiagnosticRule& rule, std::string_view text) {
-  report.console.FlushOut();
-  report.console.Err(text);
-  Diagnostic d;
-  d.Message = rule.ShortDescription;
-  d.Lines.push_back(std::string(text));
-  d.Rule = &rule;
-  KeepInLog(report, std::move(d));
+  Emit(report, ReportLevel::Text, ReportPosition{}, text, {}, &rule);
 }
 
 void CloseError(Reporter& report, const std::string& file_name, const char* reason) {
   const std::string text = "Error closing " + file_name + ": " + reason;
-  EmitMessageLines(report, MessageLine(report, "fatal", text));
-  // Not an error that stops the run, which the documented messages' rules
-  // describe.
-  static const DiagnosticRule rule{
-      "error-closing", "Error closing",
-      "The system reported an error when the input file was closed after reading; the run went on.",
-      "Check the storage that holds the configuration, then translate again."};
-  Diagnostic d;
-  d.Message = rule.ShortDescription;
-  d.Lines.push_back(text);
-  d.Rule = &rule;
-  KeepInLog(report, std::move(d));
-}
-
-void ReportAtLine(Reporter& report, bool error, const std::string& file_name, int32_t line, std::string_view message,
-                  const char* detail, const DiagnosticRule* rule) {
-  const char* severity = error ? "error" : "warning";
-  std::string lines;
-  if (report.Layout == DiagnosticsLayout::Gnu && !file_name.empty()) {
-    lines = GnuLineAt(file_name, line, severity, message);
-    if (detail != nullptr) lines += GnuLineAt(file_name, line, "note", detail);
-  } else {
-    lines = MessageLine(report, severity, Format("Line %d - ", line) + std::string(message));
-    if (detail != nullptr) lines += MessageLine(report, severity, detail);
-  }
-  EmitMessageLines(report, lines);
-  Diagnostic d;
-  d.Level = error ? DiagnosticLevel::Error : DiagnosticLevel::Warning;
-  d.Message = std::string(message);
-  d.Lines.push_back(d.Message);
-  if (detail != nullptr) {
-    d.TagLineIndex = 1;  // the detail is the named tag's own line
-    d.Lines.push_back(detail);
-  }
-  d.FileName = file_name;
-  d.Line = line;
-  d.Rule = rule;
-  KeepInLog(report, std::move(d));
+  Emit(report, ReportLevel::Failure, ReportPosition{}, text, {}, &ClosingRule());
 }
 
 }  // namespace cfgxlate

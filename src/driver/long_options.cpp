@@ -34,12 +34,19 @@ bool SetKeyword(const std::string& text, const std::pair<const char*, Value> (&k
   return false;
 }
 
-bool SetCheckSchedule(ModuleSettings& settings, const std::string* value) {
-  static constexpr std::pair<const char*, ScheduleCheckMode> kModes[] = {{"warn", ScheduleCheckMode::Warn},
-                                                                         {"error", ScheduleCheckMode::Error}};
-  if (value != nullptr) return SetKeyword(*value, kModes, settings.CheckSchedule);
-  settings.CheckSchedule = ScheduleCheckMode::Warn;
+template <CheckMode ModuleSettings::*Mode>
+bool SetCheckMode(ModuleSettings& settings, const std::string* value) {
+  static constexpr std::pair<const char*, CheckMode> kModes[] = {{"warn", CheckMode::Warn},
+                                                                 {"error", CheckMode::Error}};
+  if (value != nullptr) return SetKeyword(*value, kModes, settings.*Mode);
+  settings.*Mode = CheckMode::Warn;
   return true;
+}
+
+// --check: every check the program has.
+bool SetEveryCheck(ModuleSettings& settings, const std::string* value) {
+  return SetCheckMode<&ModuleSettings::CheckSchedule>(settings, value) &&
+         SetCheckMode<&ModuleSettings::CheckMemory>(settings, value);
 }
 
 bool SetDiagnostics(ModuleSettings& settings, const std::string* value) {
@@ -54,15 +61,23 @@ std::string Spelling(const LongOption& option) { return std::string("--") + opti
 
 const std::vector<LongOption>& LongOptions() {
   static const std::vector<LongOption> options = {
-      {"check-schedule", OptionValue::kAttached, "[=warn|error]", SetCheckSchedule,
+      {"check", OptionValue::kAttached, "[=warn|error]", SetEveryCheck,
+       "Run every check (schedule, memory); findings are warnings (default) or errors"},
+      {"check-memory", OptionValue::kAttached, "[=warn|error]", SetCheckMode<&ModuleSettings::CheckMemory>,
+       "Check the memory placements; findings are warnings (default) or errors"},
+      {"check-schedule", OptionValue::kAttached, "[=warn|error]", SetCheckMode<&ModuleSettings::CheckSchedule>,
        "Check the schedules; findings are warnings (default) or errors"},
       {"depfile", OptionValue::kRequired, " <file>", SetFileName<&ModuleSettings::DepFileName>,
        "Write the inputs read to <file> as make dependencies"},
       {"diagnostics", OptionValue::kRequired, " classic|gnu", SetDiagnostics, "Layout of messages (default = classic)"},
       {"help", OptionValue::kNone, "", SetFlag<&ModuleSettings::ShowHelp>,
        "This listing, with the long options, on standard output"},
+      {"memory-svg", OptionValue::kRequired, " <file>", SetFileName<&ModuleSettings::MemorySvgFileName>,
+       "Draw the memory placements in <file> as an SVG memory map"},
       {"model-json", OptionValue::kRequired, " <file>", SetFileName<&ModuleSettings::ModelJsonFileName>,
        "Write the resolved configuration and the run's files to <file> as JSON"},
+      {"print-schema", OptionValue::kNone, "", SetFlag<&ModuleSettings::PrintSchema>,
+       "Print the XML Schema of the configuration files and exit"},
       {"sarif", OptionValue::kRequired, " <file>", SetFileName<&ModuleSettings::SarifFileName>,
        "Also write every message to <file> as a SARIF 2.1.0 log"},
       {"schedule-svg", OptionValue::kRequired, " <file>", SetFileName<&ModuleSettings::ScheduleSvgFileName>,

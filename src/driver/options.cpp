@@ -88,20 +88,42 @@ void ReadDecimal(const char* text, int32_t* target) {
   *target = static_cast<int32_t>(static_cast<uint32_t>(bits & 0xFFFFFFFFu));
 }
 
+// The switch letter: upper and lower case select the same switch, except
+// for o and x.
+char SwitchLetter(const char* arg) {
+  const char letter = arg[1];
+  if (letter == 'O' || letter == 'X') return letter;
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+}
+
+bool NamesOutputDirectory(const char* arg) {
+  return std::strncmp(arg, "-outputdir", 10) == 0 && (arg[10] == '\0' || arg[10] == '=');
+}
+
 }  // namespace
+
+SwitchValue ValueOfSwitch(const char* arg) {
+  switch (SwitchLetter(arg)) {
+    case 'b':
+    case 'k':
+    case 'p':
+    case 'v':
+    case 'x':
+      // A number: from the fourth character, or the next argument.
+      return {true, std::strlen(arg) > 2 ? arg + 3 : nullptr};
+    case 'l':
+      return {true, nullptr};
+    case 'o':
+      if (NamesOutputDirectory(arg)) return {true, arg[10] == '=' ? arg + 11 : nullptr};
+      return {true, arg[2] == '=' ? arg + 3 : nullptr};
+    default:
+      return {};
+  }
+}
 
 std::string ToolVersion() { return CFGXLATE_VERSION; }
 
 std::string VersionText() { return "cfgxlate " + ToolVersion() + "\n"; }
-
-const DiagnosticRule& UsageRule() {
-  static const DiagnosticRule rule{
-      "usage", "The command line does not follow the usage text.",
-      "An unknown option, an option without its value, a second file argument or no file argument: the usage "
-      "text was printed and nothing was translated.",
-      "Correct the command line against the usage text; cfgxlate -help prints it."};
-  return rule;
-}
 
 bool DecodeOptions(TranslationContext& ctx, int argc, const char* const* argv) {
   ModuleSettings& s = ctx.settings;
@@ -115,26 +137,15 @@ bool DecodeOptions(TranslationContext& ctx, int argc, const char* const* argv) {
     }
     if (arg[1] == '-') {
       if (!DecodeLongOption(s, argc, argv, &i)) return false;
-      // From here on every report goes into the log, the usage text too.
-      if (!s.SarifFileName.empty()) ctx.report.KeepLog = true;
       continue;
     }
-    // Upper and lower case select the same switch, except for o and x.
-    char letter = arg[1];
-    if (letter != 'O' && letter != 'X') letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    const size_t length = std::strlen(arg);
-    // A switch that takes a value: from the fourth character, or the next
-    // argument.
-    auto value = [&](int32_t* target) {
-      if (length > 2) {
-        ReadDecimal(arg + 3, target);
-        return true;
-      }
+    const SwitchValue place = ValueOfSwitch(arg);
+    const char* value = place.attached;
+    if (place.takes_value && value == nullptr) {
       if (i + 1 >= argc) return false;
-      ReadDecimal(argv[++i], target);
-      return true;
-    };
-    switch (letter) {
+      value = argv[++i];
+    }
+    switch (SwitchLetter(arg)) {
       case '3':
         if (std::strcmp(arg, "-30") == 0) {
           s.NameLength32 = 0;
@@ -148,7 +159,7 @@ bool DecodeOptions(TranslationContext& ctx, int argc, const char* const* argv) {
         s.KernelSpaceInAllWindows = 1;
         break;
       case 'b':
-        if (!value(&s.BackgroundMaxPriority)) return false;
+        ReadDecimal(value, &s.BackgroundMaxPriority);
         if (s.BackgroundMaxPriority < 0 || s.BackgroundMaxPriority % 2 == 0) {
           FatalError(ctx, "BackgroundMaxPriority must be positive and odd");
         }
@@ -184,12 +195,11 @@ bool DecodeOptions(TranslationContext& ctx, int argc, const char* const* argv) {
         s.LogicalCoreMapping = 0;
         break;
       case 'k':
-        if (!value(&s.KernelStartObject)) return false;
+        ReadDecimal(value, &s.KernelStartObject);
         s.NextKernelObject = AddWrapping(s.KernelStartObject, 10);
         break;
       case 'l':
-        if (i + 1 >= argc) return false;
-        s.DefaultLanguage = argv[++i];
+        s.DefaultLanguage = value;
         break;
       case 'm':
         s.NoModuleHM = 1;
@@ -204,22 +214,15 @@ bool DecodeOptions(TranslationContext& ctx, int argc, const char* const* argv) {
         }
         break;
       case 'o':
-        if (std::strncmp(arg, "-outputdir=", 11) == 0) {
-          s.OutputDirectory = arg + 11;
-        } else if (std::strcmp(arg, "-outputdir") == 0) {
-          if (i + 1 >= argc) return false;
-          s.OutputDirectory = argv[++i];
-        } else if (arg[2] == '=') {
-          s.IntegrateFileName = arg + 3;
-          s.IntegrateFileNameSet = true;
+        if (NamesOutputDirectory(arg)) {
+          s.OutputDirectory = value;
         } else {
-          if (i + 1 >= argc) return false;
-          s.IntegrateFileName = argv[++i];
+          s.IntegrateFileName = value;
           s.IntegrateFileNameSet = true;
         }
         break;
       case 'p':
-        if (!value(&s.PageSize)) return false;
+        ReadDecimal(value, &s.PageSize);
         break;
       case 'q':
         if (arg[2] == '0') {
@@ -240,7 +243,7 @@ bool DecodeOptions(TranslationContext& ctx, int argc, const char* const* argv) {
         s.OneWayConnections = 1;
         break;
       case 'v':
-        if (!value(&s.VirtualStartObject)) return false;
+        ReadDecimal(value, &s.VirtualStartObject);
         break;
       case 'w':
         if (arg[2] == '2') {
@@ -252,7 +255,7 @@ bool DecodeOptions(TranslationContext& ctx, int argc, const char* const* argv) {
         }
         break;
       case 'x':
-        if (!value(&s.MaxPartitions)) return false;
+        ReadDecimal(value, &s.MaxPartitions);
         break;
       case 'y':
         s.RequireMaxTransfersPerWindow = 0;
@@ -264,7 +267,7 @@ bool DecodeOptions(TranslationContext& ctx, int argc, const char* const* argv) {
         return false;
     }
   }
-  return s.XmlFileNameSet || s.ShowVersion || s.ShowHelp;
+  return s.XmlFileNameSet || s.ShowVersion || s.ShowHelp || s.PrintSchema;
 }
 
 void DeriveSettings(TranslationContext& ctx) {

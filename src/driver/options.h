@@ -17,8 +17,14 @@ std::string HelpText(const std::string& program_name);
 std::string VersionText();
 std::string ToolVersion();
 
-// The rule a log files the usage text under.
-const DiagnosticRule& UsageRule();
+// Where the value of a single-dash switch is: none for a switch that takes
+// no value; otherwise within the argument from `attached` ("-b=3", "-o=x"),
+// or, when that is null, the whole next argument ("-b 3", "-l Ada").
+struct SwitchValue {
+  bool takes_value = false;
+  const char* attached = nullptr;
+};
+SwitchValue ValueOfSwitch(const char* arg);
 
 // Decodes argv[1..argc-1] into ctx.settings. Returns false when the usage
 // text must be printed (an unknown long option too). A bad -b value is a fatal error (thrown).

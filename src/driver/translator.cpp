@@ -1,18 +1,26 @@
 #include "driver/translator.h"
 
+#include <utility>
+
+#include "checks/check_report.h"
 #include "core/diagnostics.h"
+#include "core/documented_rules.h"
 #include "driver/depfile.h"
 #include "driver/options.h"
 #include "driver/sarif_file.h"
+#include "driver/sarif_request.h"
 #include "gen/integrate/integrate_file.h"
+#include "gen/memory_svg/memory_svg.h"
 #include "gen/model_json/model_json.h"
 #include "gen/objtables/object_tables.h"
 #include "gen/side/client_table.h"
 #include "gen/side/shadow_table.h"
 #include "gen/svg/schedule_svg.h"
+#include "memory_check/memory_check.h"
 #include "module/module_element.h"
 #include "schedule_check/schedule_check.h"
 #include "schedules/window_index.h"
+#include "schema/schema_writer.h"
 #include "util/paths.h"
 
 namespace cfgxlate {
@@ -41,6 +49,14 @@ void RunPhases(TranslationContext& ctx, int argc, const char* const* argv) {
   const ScheduleIndex schedules = BuildScheduleIndex(ctx);
   ScheduleFindings findings;
   if (ctx.settings.CheckSchedule != CheckMode::Off) findings = RunScheduleCheck(ctx, schedules);
+  std::vector<Placement> placements;
+  if (PlacementSpotsWanted(ctx.settings)) placements = GatherPlacements(ctx);
+  MemoryFindings memory_findings;
+  if (ctx.settings.CheckMemory != CheckMode::Off) memory_findings = RunMemoryCheck(ctx, placements);
+  if (FindingsEndRun(ctx.settings.CheckSchedule, findings.size()) ||
+      FindingsEndRun(ctx.settings.CheckMemory, memory_findings.size())) {
+    throw FatalExit{};
+  }
   ModelRun run = ModelRunOf(argc, argv);
   run.first_kernel_object = ctx.settings.NextKernelObject;
   GenerateObjectTables(ctx);
@@ -49,10 +65,14 @@ void RunPhases(TranslationContext& ctx, int argc, const char* const* argv) {
   if (ctx.model.partitions.ClientTableWanted != 0) WriteClientTable(ctx);
   // Last, so that a failed run never leaves a picture behind.
   if (!ctx.settings.ScheduleSvgFileName.empty()) WriteScheduleSvg(ctx, schedules, findings);
+  if (!ctx.settings.MemorySvgFileName.empty()) WriteMemorySvg(ctx, placements, memory_findings);
   // Last: only a run that wrote everything leaves a dependency file.
   if (!ctx.settings.DepFileName.empty()) WriteDepFile(ctx);
   // After every other output, so that it can list them all.
-  if (model) WriteModelJson(ctx, schedules, run);
+  if (model) {
+    run.placements = std::move(placements);
+    WriteModelJson(ctx, schedules, run);
+  }
 }
 
 }  // namespace
@@ -61,12 +81,17 @@ int RunTranslator(int argc, const char* const* argv, FileSystem& fs, Console& co
   TranslationContext ctx(fs, console, ProgramName(argc > 0 ? argv[0] : nullptr));
   if (observer != nullptr) observer(&ctx);
   int status = 0;
+  // Every report is kept from the start once a log is asked for.
+  const std::string requested_sarif = RequestedSarifFile(argc, argv);
+  ctx.report.KeepLog = !requested_sarif.empty();
   try {
     if (DecodeOptions(ctx, argc, argv)) {
       if (ctx.settings.ShowHelp) {
         console.Out(HelpText(ctx.report.ProgramName));
       } else if (ctx.settings.ShowVersion) {
         console.Out(VersionText());
+      } else if (ctx.settings.PrintSchema) {
+        console.Out(SchemaText());
       } else {
         RunPhases(ctx, argc, argv);
       }
@@ -80,6 +105,9 @@ int RunTranslator(int argc, const char* const* argv, FileSystem& fs, Console& co
     if (!ctx.IntegrateFileInProgress.empty()) fs.RemoveFile(ctx.IntegrateFileInProgress);
     status = 1;
   }
+  // Decoding that stopped early may not have reached --sarif; the scan
+  // before it read the arguments as decoding does, so its name is the same.
+  ctx.settings.SarifFileName = requested_sarif;
   // Whatever the run's end, once asked for: a failed run is when CI needs it.
   if (!ctx.settings.SarifFileName.empty()) status = WriteSarifFile(ctx, argc, argv, status);
   console.FlushOut();

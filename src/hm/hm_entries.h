@@ -2,11 +2,17 @@
 // ErrorIdentifierRef of an ErrorAction line.
 #pragma once
 
+#include <string_view>
+
 #include <cstdint>
 
 #include "core/context.h"
+#include "reader/child_spellings.h"
 
 namespace cfgxlate {
+
+// The child element of every health-monitoring table.
+inline constexpr std::string_view kErrorActionSpellings[] = {"<ErrorAction "};
 
 // RESET 0, SHUTDOWN 1, IGNORE 2 for a value beginning with the keyword
 // (case-sensitive); -1 for anything else.

@@ -17,11 +17,11 @@ namespace {
 void ReadMultiPartitionErrorAction(TranslationContext& ctx, const char* line, MultiPartitionHMTableRecord& table) {
   int32_t error =
       ReadErrorIdentifierRef(ctx, line, "Incorrect ErrorAction entry.", "ErrorIdentifierRef out of range (0..31):");
-  const char* level = FindAttribute(ctx.report, line, "ErrorLevel");
+  const char* level = FindAttribute(ctx, line, "ErrorLevel");
   if (level == nullptr) FatalError(ctx, "Incorrect ErrorAction entry.", "ErrorLevel not defined:", line);
   int action;
   if (StartsWith(level, "MODULE")) {
-    const char* value = FindAttribute(ctx.report, line, "ModuleRecoveryAction");
+    const char* value = FindAttribute(ctx, line, "ModuleRecoveryAction");
     if (value == nullptr) {
       FatalError(ctx, "Incorrect ErrorAction entry.",
                  "ErrorLevel is MODULE, but no ModuleRecoveryAction defined:", line);
@@ -40,11 +40,11 @@ void ReadMultiPartitionErrorAction(TranslationContext& ctx, const char* line, Mu
 
 void ReadMultiPartitionHMTable(TranslationContext& ctx, const char* tag_line) {
   MultiPartitionHMTableRecord table;
-  const char* name = FindAttribute(ctx.report, tag_line, "TableName");
+  const char* name = FindAttribute(ctx, tag_line, "TableName");
   if (name == nullptr) FatalError(ctx, "Incorrect MultiPartitionHMTable entry.", "TableName not defined:", tag_line);
   table.TableName = AttributeText(name);
 
-  if (const char* value = FindAttribute(ctx.report, tag_line, "TableIdentifier")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "TableIdentifier")) {
     table.TableIdentifier = ParseDecOrHex(ctx.report, value, tag_line);
     // 0 passes, whatever the message says.
     if (table.TableIdentifier < 0) {
@@ -53,7 +53,7 @@ void ReadMultiPartitionHMTable(TranslationContext& ctx, const char* tag_line) {
     }
   }
   int fill = kModuleActionReset;
-  if (const char* value = FindAttribute(ctx.report, tag_line, "UnspecifiedAction")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "UnspecifiedAction")) {
     fill = StartsWith(value, "PARTITION") ? kMultiActionPartition : ModuleRecoveryActionValue(value);
     if (fill < 0) FatalError(ctx, "Invalid UnspecifiedAction value:", tag_line);
   }
@@ -61,7 +61,7 @@ void ReadMultiPartitionHMTable(TranslationContext& ctx, const char* tag_line) {
 
   TagLine tag;
   while (NextTagLine(ctx, tag) && !StartsWith(tag.c_str(), "</MultiPartitionHMTable")) {
-    if (!StartsWith(tag.c_str(), "<ErrorAction ")) {
+    if (!BeginsWithSpelling(tag, ListOf(kErrorActionSpellings))) {
       FatalError(ctx, "Incorrect MultiPartitionHMTable entry.", tag.c_str());
     }
     ReadMultiPartitionErrorAction(ctx, tag.c_str(), table);

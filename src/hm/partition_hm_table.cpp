@@ -84,7 +84,7 @@ void ReadPartitionErrorAction(TranslationContext& ctx, const char* line, Partiti
     FatalError(ctx, "Incorrect PartitionHMTable entry.",
                "Corresponding MultiPartitionHMTable does not define ErrorLevel as PARTITION:", line);
   }
-  const char* level_value = FindAttribute(ctx.report, line, "ErrorLevel");
+  const char* level_value = FindAttribute(ctx, line, "ErrorLevel");
   if (level_value == nullptr) FatalError(ctx, "Incorrect ErrorAction entry.", "ErrorLevel not defined:", line);
   uint8_t level;
   if (StartsWith(level_value, "PROCESS")) {
@@ -99,7 +99,7 @@ void ReadPartitionErrorAction(TranslationContext& ctx, const char* line, Partiti
   } else {
     FatalError(ctx, "Incorrect ErrorAction entry.", "Invalid ErrorLevel specification:", line);
   }
-  const char* recovery = FindAttribute(ctx.report, line, "PartitionRecoveryAction");
+  const char* recovery = FindAttribute(ctx, line, "PartitionRecoveryAction");
   if (recovery == nullptr) {
     FatalError(ctx, "Incorrect ErrorAction entry.", "PartitionRecoverAction not defined:", line);
   }
@@ -113,14 +113,14 @@ void ReadPartitionHMTable(TranslationContext& ctx, const char* tag_line) {
   hm.PartitionHMTables.emplace_back();
   PartitionHMTableRecord& table = hm.PartitionHMTables.back();
   int32_t table_identifier = -1;
-  if (const char* value = FindAttribute(ctx.report, tag_line, "TableIdentifier")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "TableIdentifier")) {
     table_identifier = ParseDecOrHex(ctx.report, value, tag_line);
   }
-  const char* name = FindAttribute(ctx.report, tag_line, "TableName");
+  const char* name = FindAttribute(ctx, tag_line, "TableName");
   if (name == nullptr) FatalError(ctx, "Incorrect PartitionHMTable entry.", "TableName not defined:", tag_line);
   std::vector<PartitionRecord*> bound = BindPartitions(ctx, table, AttributeText(name), table_identifier, tag_line);
 
-  const char* ref = FindAttribute(ctx.report, tag_line, "MultiPartitionHMTableNameRef");
+  const char* ref = FindAttribute(ctx, tag_line, "MultiPartitionHMTableNameRef");
   if (ref == nullptr) {
     FatalError(ctx, "Incorrect PartitionHMTable entry.", "MultiPartitionHMTableNameRef not defined:", tag_line);
   }
@@ -144,7 +144,7 @@ void ReadPartitionHMTable(TranslationContext& ctx, const char* tag_line) {
   while (NextTagLine(ctx, tag)) {
     last_line = tag;
     if (StartsWith(tag.c_str(), "</PartitionHMTable")) break;
-    if (!StartsWith(tag.c_str(), "<ErrorAction ")) {
+    if (!BeginsWithSpelling(tag, ListOf(kErrorActionSpellings))) {
       FatalError(ctx, "Incorrect PartitionHMTable entry.", "Incorrect or misspelled ErrorAction:", tag.c_str());
     }
     ReadPartitionErrorAction(ctx, tag.c_str(), table, multi_table, bound);

@@ -307,6 +307,16 @@ struct PartitionRecord {
   const std::string& LookupName() const { return KernelPartition != 0 ? KernelUserName : PartitionName; }
 };
 
+// Where the tags of memory placements were read: each region, requirement
+// or block with an address and a size, each process and task with a
+// physical stack address. Kept beside the records, so that they stay
+// small, and only in a run that names these tags (PlacementSpotsWanted).
+struct PlacementSpots {
+  std::unordered_map<const MemoryRegionRecord*, SourceSpot> Regions;
+  std::unordered_map<const ProcessRecord*, SourceSpot> Processes;
+  std::unordered_map<const TaskRecord*, SourceSpot> Tasks;
+};
+
 struct PartitionModel {
   std::deque<PartitionRecord> Partitions;  // definition order
   int32_t PartitionCount = 0;
@@ -316,6 +326,7 @@ struct PartitionModel {
   // First partition with a given identifier / exact lookup name.
   std::unordered_map<int32_t, PartitionRecord*> FirstByIdentifier;
   std::unordered_map<std::string, PartitionRecord*> FirstByLookupName;
+  PlacementSpots Spots;
 };
 
 }  // namespace cfgxlate

@@ -13,9 +13,9 @@ enum class VerboseStream { None, StandardOutput, StandardError };
 // How messages that carry an input line are laid out (--diagnostics).
 enum class DiagnosticsLayout { Classic, Gnu };
 
-// A check with rules of its own (--check-schedule): off, findings as
-// warnings, or findings as errors that end the run before any output is
-// written.
+// A check with rules of its own (--check-schedule, --check-memory): off,
+// findings as warnings, or findings as errors that end the run before any
+// output is written.
 enum class CheckMode { Off, Warn, Error };
 using ScheduleCheckMode = CheckMode;
 
@@ -64,6 +64,7 @@ struct ModuleSettings {
 
   // Long options.
   bool ShowVersion = false;
+  bool PrintSchema = false;  // --print-schema
   bool ShowHelp = false;
   std::string DepFileName;          // empty: no depfile
   std::string ScheduleSvgFileName;  // empty: no picture
@@ -71,6 +72,8 @@ struct ModuleSettings {
   std::string ModelJsonFileName;    // empty: no model of the run
   DiagnosticsLayout Diagnostics = DiagnosticsLayout::Classic;
   CheckMode CheckSchedule = CheckMode::Off;
+  CheckMode CheckMemory = CheckMode::Off;
+  std::string MemorySvgFileName;  // empty: no memory map
 
   // Module element.
   std::string ModuleName;  // as written; empty when not given
@@ -81,5 +84,13 @@ struct ModuleSettings {
   int32_t NumberOfCores = 8;
   std::vector<CoreAGLockPriorityEntry> CoreAGLockPriorities;
 };
+
+// Whether the reader keeps where memory placements were read: only a run
+// that names their tags (the memory check, the memory map, the model of the
+// run) pays for it.
+inline bool PlacementSpotsWanted(const ModuleSettings& settings) {
+  return settings.CheckMemory != CheckMode::Off || !settings.MemorySvgFileName.empty() ||
+         !settings.ModelJsonFileName.empty();
+}
 
 }  // namespace cfgxlate

@@ -12,14 +12,14 @@ void ReadCoreAGLockPriorityTable(TranslationContext& ctx, const char*) {
   TagLine tag;
   while (NextTagLine(ctx, tag) && !StartsWith(tag.c_str(), "</CoreAGLockPriorityTable")) {
     const char* line = tag.c_str();
-    if (StartsWith(line, "<Entry ")) {
-      const char* text = FindAttribute(ctx.report, line, "String");
+    if (BeginsWithSpelling(line, ListOf(kCoreAGTextEntrySpellings))) {
+      const char* text = FindAttribute(ctx, line, "String");
       // An entry without its text would give the integrate file an empty line.
       if (text == nullptr) FatalError(ctx, "Incorrect CoreAGLockPriorityTable entry:", line);
       entries.push_back({AttributeText(text)});
-    } else if (StartsWith(line, "<Core ")) {
-      const char* id = FindAttribute(ctx.report, line, "ID");
-      const char* priority = FindAttribute(ctx.report, line, "AGPriority");
+    } else if (BeginsWithSpelling(line, ListOf(kCoreAGCoreEntrySpellings))) {
+      const char* id = FindAttribute(ctx, line, "ID");
+      const char* priority = FindAttribute(ctx, line, "AGPriority");
       if (id == nullptr || priority == nullptr) {
         FatalError(ctx, "Incorrect CoreAGLockPriorityTable entry (ID and AGPriority not specified correctly):", line);
       }

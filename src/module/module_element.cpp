@@ -2,67 +2,47 @@
 
 #include <cstring>
 
-#include "channels/connection_table.h"
 #include "core/diagnostics.h"
-#include "hm/module_hm_table.h"
-#include "hm/multi_partition_hm_table.h"
-#include "hm/partition_hm_table.h"
-#include "module/core_ag_lock_priority_table.h"
 #include "module/end_of_module_checks.h"
-#include "partitions/memory_blocks.h"
-#include "partitions/partition_element.h"
-#include "partitions/partition_memory.h"
+#include "module/module_children.h"
 #include "reader/attributes.h"
 #include "reader/tag_reader.h"
-#include "schedules/module_schedule.h"
 #include "util/text.h"
 
 namespace cfgxlate {
 
 namespace {
 
-// Hands one module-level tag line to its handler; the first matching
-// prefix decides.
+// Hands one module-level tag line to its handler.
 void DispatchModuleElement(TranslationContext& ctx, const char* tag) {
-  if (StartsWith(tag, "<CoreAGLockPriorityTable")) {
-    ReadCoreAGLockPriorityTable(ctx, tag);
-  } else if (StartsWith(tag, "<ModuleHMTable")) {
-    ReadModuleHMTable(ctx, tag);
-  } else if (StartsWith(tag, "<MultiPartitionHMTable ")) {
-    ReadMultiPartitionHMTable(ctx, tag);
-  } else if (StartsWith(tag, "<PartitionHMTable ")) {
-    ReadPartitionHMTable(ctx, tag);
-  } else if (StartsWith(tag, "<Partition ") || StartsWith(tag, "<Partition>")) {
-    ReadPartition(ctx, tag);
-  } else if (StartsWith(tag, "<Partition_Memory ") || StartsWith(tag, "<PartitionMemory ")) {
-    ReadPartitionMemory(ctx, tag);
-  } else if (StartsWith(tag, "<Module_Schedule") || StartsWith(tag, "<ModuleSchedule")) {
-    ParseModuleSchedule(ctx, tag);
-  } else if (StartsWith(tag, "<Connection_Table") || StartsWith(tag, "<ConnectionTable")) {
-    ReadConnectionTable(ctx, tag);
-  } else if (StartsWith(tag, "<MemoryBlocks") || StartsWith(tag, "<Memory_Blocks")) {
-    ReadMemoryBlocks(ctx, tag);
+  const std::string_view line(tag);
+  for (const ModuleChildElement& child : kModuleChildElements) {
+    if (StartsWith(line, child.spelling)) {
+      if (child.handler != nullptr) child.handler(ctx, tag);
+      return;
+    }
   }
-  // Anything else is skipped without a message.
+  // Anything else is skipped without a message, as the error
+  // descriptions are.
 }
 
 void ReadModuleAttributes(TranslationContext& ctx, const char* tag) {
   ModuleSettings& s = ctx.settings;
-  if (const char* target = FindAttribute(ctx.report, tag, "Target")) {
+  if (const char* target = FindAttribute(ctx, tag, "Target")) {
     s.Target = AttributeText(target);
     s.TargetSet = true;
   }
-  if (const char* include_name = FindAttribute(ctx.report, tag, "IncludeName")) {
+  if (const char* include_name = FindAttribute(ctx, tag, "IncludeName")) {
     s.IncludeName = AttributeText(include_name);
     s.IncludeNameSet = true;
   }
-  if (FindAttribute(ctx.report, tag, "Partition_HM_Text_Size") != nullptr) {
+  if (FindAttribute(ctx, tag, "Partition_HM_Text_Size") != nullptr) {
     FatalError(ctx,
                "Partition_HM_Text_Size specification deprecated, see PartitionHM Memory_Requirements attribute for "
                "similar functionality:",
                tag);
   }
-  if (const char* cores = FindAttribute(ctx.report, tag, "NumberOfCores")) {
+  if (const char* cores = FindAttribute(ctx, tag, "NumberOfCores")) {
     int32_t number = ParseDecOrHex(ctx.report, cores, tag);
     // A negative count would refuse every core list later on.
     if (number <= 0) FatalError(ctx, "Invalid Number_Of_Cores specification:", tag);
@@ -73,12 +53,10 @@ void ReadModuleAttributes(TranslationContext& ctx, const char* tag) {
   }
   // Only the schedule picture shows it; read last, so that every earlier
   // check keeps its place.
-  if (const char* module_name = FindAttribute(ctx.report, tag, "ModuleName")) s.ModuleName = AttributeText(module_name);
+  if (const char* module_name = FindAttribute(ctx, tag, "ModuleName")) s.ModuleName = AttributeText(module_name);
 }
 
-bool IsModuleStart(const char* tag) {
-  return StartsWith(tag, "<ARINC_653_Module ") || StartsWith(tag, "<ARINC653Module ");
-}
+bool IsModuleStart(const char* tag) { return BeginsWithSpelling(tag, ListOf(kModuleSpellings)); }
 
 bool IsModuleEnd(const char* tag) {
   return StartsWith(tag, "</ARINC_653_Module") || StartsWith(tag, "</ARINC653Module");

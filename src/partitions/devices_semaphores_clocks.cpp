@@ -34,17 +34,16 @@ int32_t LeadingInteger(const char* value) {
 }
 
 void ReadSemaphoreKind(TranslationContext& ctx, const char* tag_line, SemaphoreRecord& semaphore) {
-  const char* kind = FindAttribute(ctx.report, tag_line, "Kind");
+  const char* kind = FindAttribute(ctx, tag_line, "Kind");
   if (kind == nullptr) FatalError(ctx, "Required Kind field missing:", tag_line);
   const std::string text = AttributeText(kind);
   if (EqualsIgnoreCase(text, "Binary")) FatalError(ctx, "Binary semaphores not supported:", tag_line);
   if (EqualsIgnoreCase(text, "Counting")) {
     semaphore.Kind = kCountingSemaphore;
-    if (const char* initial = FindAttribute(ctx.report, tag_line, "InitialValue"))
-      semaphore.Value = LeadingInteger(initial);
+    if (const char* initial = FindAttribute(ctx, tag_line, "InitialValue")) semaphore.Value = LeadingInteger(initial);
   } else if (EqualsIgnoreCase(text, "HighestLocker")) {
     semaphore.Kind = kHighestLockerSemaphore;
-    const char* priority = FindAttribute(ctx.report, tag_line, "Priority");
+    const char* priority = FindAttribute(ctx, tag_line, "Priority");
     if (priority == nullptr) FatalError(ctx, "Required Priority field missing for HighestLocker Semaphore:", tag_line);
     semaphore.Value = LeadingInteger(priority);
   } else {
@@ -61,7 +60,7 @@ void ReadIODevice(TranslationContext& ctx, const char* tag_line, PartitionRecord
   device.ObjectNumber = oa::ReadObjectNumber(ctx, tag_line, partition);
   device.ObjectFlags = oa::ReadUsedByFlags(ctx, tag_line);
   oa::ReadCoreId(ctx, tag_line, device.ObjectFlags, device.CoreId);
-  if (const char* value = FindAttribute(ctx.report, tag_line, "RegisteredName")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "RegisteredName")) {
     device.RegisteredName = AttributeText(value);
     device.RegisteredNameGiven = true;
   }
@@ -74,7 +73,7 @@ void ReadSemaphore(TranslationContext& ctx, const char* tag_line, PartitionRecor
   semaphore.Name = oa::ReadRequiredName(ctx, tag_line, "Name", "Required Name field missing:");
   ReadSemaphoreKind(ctx, tag_line, semaphore);
   semaphore.ObjectNumber = oa::ReadObjectNumber(ctx, tag_line, partition);
-  if (const char* value = FindAttribute(ctx.report, tag_line, "UsedByFrameRelease")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "UsedByFrameRelease")) {
     if (partition.KernelPartition == 0) {
       FatalError(ctx, "UsedByFrameRelease can only be specified on KernelSpace semaphores:", tag_line);
     }
@@ -90,7 +89,7 @@ void ReadClock(TranslationContext& ctx, const char* tag_line, PartitionRecord& p
   ClockRecord clock;
   clock.Where = LineOfTag(ctx);
   clock.Name = oa::ReadRequiredName(ctx, tag_line, "Name", "Required Name field missing:");
-  if (const char* value = FindAttribute(ctx.report, tag_line, "PhysicalClock")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "PhysicalClock")) {
     clock.PhysicalClock = BlanksToUnderscores(AttributeText(value));
     clock.PhysicalClockGiven = true;
   }

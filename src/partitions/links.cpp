@@ -17,7 +17,7 @@ void ReadLink(TranslationContext& ctx, const char* tag_line, PartitionRecord& pa
   LinkRecord link;
   link.Where = LineOfTag(ctx);
   link.PartitionName = oa::ReadRequiredName(ctx, tag_line, "PartitionName", "Link must specify PartitionName.");
-  if (const char* value = FindAttribute(ctx.report, tag_line, "Name")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "Name")) {
     link.Name = BlanksToUnderscores(AttributeText(value));
   } else if (address_space) {
     link.Name = link.PartitionName;
@@ -25,7 +25,7 @@ void ReadLink(TranslationContext& ctx, const char* tag_line, PartitionRecord& pa
   } else {
     FatalError(ctx, "Required Name field missing:", tag_line);
   }
-  if (const char* value = FindAttribute(ctx.report, tag_line, "LinkedObjectName")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "LinkedObjectName")) {
     link.LinkedObjectName = BlanksToUnderscores(AttributeText(value));
   } else if (address_space) {
     link.LinkedObjectName = link.PartitionName;

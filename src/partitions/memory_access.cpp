@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <cstring>
+#include <iterator>
 
 #include "core/diagnostics.h"
 #include "reader/attributes.h"
@@ -11,7 +12,8 @@ namespace cfgxlate {
 
 namespace {
 
-constexpr std::array<AccessKeyword, 11> kAccessKeywords = {{
+// Tried in this order at each cursor position.
+constexpr AccessKeyword kAccessKeywords[] = {
     {"FastPacketCache", &MemoryRegionRecord::Access1, kFastPacketCacheValue, kFastPacketCacheGiven,
      "Invalid FastPacketCache value: ", nullptr},
     {"Clear", &MemoryRegionRecord::Access1, kClearValue, kClearGiven, "Invalid Clear value: ", nullptr},
@@ -26,7 +28,7 @@ constexpr std::array<AccessKeyword, 11> kAccessKeywords = {{
     {"Paged", &MemoryRegionRecord::Access3, kPagedValue, kPagedGiven, "Invalid Paged value: ", nullptr},
     {"StackSegment", &MemoryRegionRecord::Access3, kStackSegmentValue, kStackSegmentGiven,
      "Invalid StackSegment value: ", nullptr},
-}};
+};
 
 bool EndsKeyword(char c) { return c == '_' || c == '=' || c == '"'; }
 
@@ -55,7 +57,18 @@ const char* NextUnderscoreOrQuote(const char* p) {
 
 }  // namespace
 
-const std::array<AccessKeyword, 11>& AccessKeywords() { return kAccessKeywords; }
+const std::vector<AccessKeyword>& AccessKeywords() {
+  static const std::vector<AccessKeyword> keywords(std::begin(kAccessKeywords), std::end(kAccessKeywords));
+  return keywords;
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> AccessKeywordSpellings() {
+  std::vector<std::pair<std::string_view, std::string_view>> spellings;
+  for (const AccessKeyword& keyword : kAccessKeywords) {
+    spellings.emplace_back(keyword.word, keyword.other_spelling_suffix != nullptr ? keyword.other_spelling_suffix : "");
+  }
+  return spellings;
+}
 
 void ParseMemoryAccess(TranslationContext& ctx, MemoryRegionRecord& region, const char* value, const char* tag_line) {
   const char* cursor = value;

@@ -2,8 +2,10 @@
 // keywords joined by single underscores, each optionally "=true"/"=false".
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/context.h"
 
@@ -20,10 +22,14 @@ struct AccessKeyword {
 };
 
 // Every access keyword, in the order they are tried at each position.
-const std::array<AccessKeyword, 11>& AccessKeywords();
+const std::vector<AccessKeyword>& AccessKeywords();
 
 // Sets the given and value bits of every keyword in `value` (the position
 // after the opening quote); fatal on anything that is not such a keyword.
+// Each keyword as the reader matches it (letter case aside), with the
+// suffix it may carry ("_Only" after "Read"), or an empty one.
+std::vector<std::pair<std::string_view, std::string_view>> AccessKeywordSpellings();
+
 void ParseMemoryAccess(TranslationContext& ctx, MemoryRegionRecord& region, const char* value, const char* tag_line);
 
 }  // namespace cfgxlate

@@ -16,10 +16,10 @@ namespace {
 // which must agree with the name when both are given.
 PartitionRecord& BlockPartition(TranslationContext& ctx, const char* tag_line) {
   PartitionRecord* partition = nullptr;
-  if (const char* name = FindAttributeEither(ctx.report, tag_line, "PartitionNameRef", "PartitionName")) {
+  if (const char* name = FindAttributeEither(ctx, tag_line, "PartitionNameRef", "PartitionName")) {
     partition = FindPartitionByLookupName(ctx.model.partitions, BlanksToUnderscores(AttributeText(name)));
   }
-  const char* identifier_value = FindAttributeEither(ctx.report, tag_line, "PartitionID", "PartitionIdentifier");
+  const char* identifier_value = FindAttributeEither(ctx, tag_line, "PartitionID", "PartitionIdentifier");
   if (identifier_value == nullptr && partition == nullptr) {
     FatalError(ctx, "MemoryBlock specification missing valid PartitionID and PartitionNameRef:", tag_line);
   }
@@ -40,7 +40,7 @@ PartitionRecord& BlockPartition(TranslationContext& ctx, const char* tag_line) {
 void ReadMemoryBlock(TranslationContext& ctx, const char* tag_line) {
   PartitionRecord& partition = BlockPartition(ctx, tag_line);
 
-  const char* name = FindAttribute(ctx.report, tag_line, "MemoryBlockName");
+  const char* name = FindAttribute(ctx, tag_line, "MemoryBlockName");
   if (name == nullptr) FatalError(ctx, "Required MemoryBlockName field missing:", tag_line);
   std::string block_name = BlanksToUnderscores(AttributeText(name));
   CheckObjectNameLength(ctx.report, ctx.settings, block_name);
@@ -51,7 +51,7 @@ void ReadMemoryBlock(TranslationContext& ctx, const char* tag_line) {
   block.Flags = kRegionNamed | kRegionIsMemoryBlock;
   block.Where = LineOfTag(ctx);
 
-  if (const char* size = FindAttributeEither(ctx.report, tag_line, "SizeBytes", "Size")) {
+  if (const char* size = FindAttributeEither(ctx, tag_line, "SizeBytes", "Size")) {
     block.Size = static_cast<uint64_t>(ParseDecOrHex64(ctx.report, size, tag_line));
   }
 
@@ -66,7 +66,7 @@ void ReadMemoryBlocks(TranslationContext& ctx, const char*) {
   while (NextTagLine(ctx, line)) {
     const char* tag = line.c_str();
     if (StartsWith(tag, "</MemoryBlocks") || StartsWith(tag, "</Memory_Blocks")) return;
-    if (StartsWith(tag, "<MemoryBlock ") || StartsWith(tag, "<Memory_Block ")) {
+    if (BeginsWithSpelling(tag, ListOf(kMemoryBlocksChildren))) {
       ReadMemoryBlock(ctx, tag);
     } else {
       Warning(ctx, "Unexpected MemoryBlocks XML tag line:", tag);

@@ -36,23 +36,22 @@ void ReadIdentity(TranslationContext& ctx, const char* tag_line, PartitionRecord
   // The definition line read below must outlive the name check.
   TagLine definition;
   const char* name_line = tag_line;
-  if (const char* identifier = FindAttribute(ctx.report, tag_line, "PartitionIdentifier")) {
+  if (const char* identifier = FindAttribute(ctx, tag_line, "PartitionIdentifier")) {
     partition.PartitionIdentifier = ParseDecOrHex(ctx.report, identifier, tag_line);
-    if (const char* value = FindAttribute(ctx.report, tag_line, "PartitionName")) {
+    if (const char* value = FindAttribute(ctx, tag_line, "PartitionName")) {
       name = AttributeText(value);
       named = true;
     }
   } else {
     const bool read = NextTagLine(ctx, definition);
-    if (!read ||
-        !(StartsWith(definition, "<PartitionDefinition ") || StartsWith(definition, "<Partition_Definition "))) {
+    if (!read || !BeginsWithSpelling(definition, ListOf(kPartitionDefinitionSpellings))) {
       FatalError(ctx, "Required PartitionIdentifier field or subsequent PartitionDefinition missing:", tag_line);
     }
     const char* line = definition.c_str();
-    const char* definition_identifier = FindAttribute(ctx.report, line, "Identifier");
+    const char* definition_identifier = FindAttribute(ctx, line, "Identifier");
     if (definition_identifier == nullptr) FatalError(ctx, "Required Identifier field missing:", line);
     partition.PartitionIdentifier = ParseDecOrHex(ctx.report, definition_identifier, line);
-    const char* value = FindAttribute(ctx.report, line, "Name");
+    const char* value = FindAttribute(ctx, line, "Name");
     if (value == nullptr) FatalError(ctx, "Required Name field missing:", line);
     name = AttributeText(value);
     named = true;
@@ -64,15 +63,15 @@ void ReadIdentity(TranslationContext& ctx, const char* tag_line, PartitionRecord
 }
 
 void ReadFilesAndLanguage(TranslationContext& ctx, const char* tag_line, PartitionRecord& p) {
-  if (const char* value = FindAttribute(ctx.report, tag_line, "FileName")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "FileName")) {
     p.FileName = BlanksToUnderscores(AttributeText(value));
     p.FileNameGiven = true;
   }
-  if (const char* value = FindAttribute(ctx.report, tag_line, "HeaderFileName")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "HeaderFileName")) {
     p.HeaderFileName = BlanksToUnderscores(AttributeText(value));
     p.HeaderFileNameGiven = true;
   }
-  if (const char* value = FindAttribute(ctx.report, tag_line, "Language")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "Language")) {
     p.Language = AttributeText(value);
     p.LanguageGiven = true;
     if (p.Language != "C" && p.Language != "C++" && p.Language != "Ada" && p.Language != "None") {
@@ -89,7 +88,7 @@ void ReadStartAttributes(TranslationContext& ctx, const char* tag_line, Partitio
       kernel) {
     WarnIgnoredForKernel(ctx, "StartInitial", tag_line);
   }
-  if (const char* value = FindAttribute(ctx.report, tag_line, "InitialProcessLength")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "InitialProcessLength")) {
     p.InitialProcessLength = ParseDecOrHex(ctx.report, value, tag_line);
     if (kernel) WarnIgnoredForKernel(ctx, "InitialProcessLength", tag_line);
   }
@@ -97,24 +96,24 @@ void ReadStartAttributes(TranslationContext& ctx, const char* tag_line, Partitio
 
 void ReadMemoryAndShadow(TranslationContext& ctx, const char* tag_line, PartitionRecord& p) {
   const bool kernel = p.KernelPartition != 0;
-  if (const char* value = FindAttribute(ctx.report, tag_line, "ErrorProcessLength")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "ErrorProcessLength")) {
     p.ErrorProcessLength = ParseDecOrHex(ctx.report, value, tag_line);
   }
-  if (const char* value = FindAttribute(ctx.report, tag_line, "MemoryPoolSize")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "MemoryPoolSize")) {
     p.MemoryPoolSize = ParseDecOrHex(ctx.report, value, tag_line);
     if (kernel) WarnIgnoredForKernel(ctx, "MemoryPoolSize", tag_line);
   }
-  if (const char* value = FindAttribute(ctx.report, tag_line, "MemoryPoolPhysicalAddress")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "MemoryPoolPhysicalAddress")) {
     p.MemoryPoolPhysicalAddress = ParseDecOrHex64(ctx.report, value, tag_line);
     if (kernel) WarnIgnoredForKernel(ctx, "MemoryPoolPhysicalAddress", tag_line);
   }
-  if (const char* value = FindAttribute(ctx.report, tag_line, "Shadow")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "Shadow")) {
     if (kernel) WarnIgnoredForKernel(ctx, "Shadow", tag_line);
     p.Shadow = ParseBoolean(ctx.report, value, "Invalid Shadow value: ", tag_line);
     if (p.Shadow != 0) ctx.model.partitions.ShadowTableWanted = 1;
   }
   oa::ReadOptionalBoolean(ctx, tag_line, "SystemPartition", "Invalid SystemPartition value: ", p.SystemPartition);
-  if (FindAttribute(ctx.report, tag_line, "SharedPartitionHMText") != nullptr) {
+  if (FindAttribute(ctx, tag_line, "SharedPartitionHMText") != nullptr) {
     FatalError(ctx,
                "SharedPartitionHMText specification deprecated, see PartitionHM Memory_Requirements attribute for "
                "similar functionality:",
@@ -123,12 +122,12 @@ void ReadMemoryAndShadow(TranslationContext& ctx, const char* tag_line, Partitio
 }
 
 void ReadTaskIdentifications(TranslationContext& ctx, const char* tag_line, PartitionRecord& p) {
-  if (const char* value = FindAttribute(ctx.report, tag_line, "InitialTaskIdentification")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "InitialTaskIdentification")) {
     if (p.KernelPartition != 0) FatalError(ctx, "InitialTaskIdentification not allowed for KernelPartition:", tag_line);
     p.InitialTaskIdentification = ParseDecOrHex(ctx.report, value, tag_line);
     p.InitialTaskIdentificationSpecified = 1;
   }
-  if (const char* value = FindAttribute(ctx.report, tag_line, "PortTaskIdentification")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "PortTaskIdentification")) {
     p.PortTaskIdentification = ParseDecOrHex(ctx.report, value, tag_line);
     p.PortTaskIdentificationSpecified = 1;
   }
@@ -149,18 +148,16 @@ void ReadAffinityAndLocking(TranslationContext& ctx, const char* tag_line, Parti
     FatalError(ctx, "SetTaskCoreAffinity/SetProcessCoreAffinity cannot be",
                "set to false for ARINC partitions (or partitions using ARINC HM):", tag_line);
   }
-  if (const char* value = FindAttribute(ctx.report, tag_line, "ARINC653SetAffinityPermission")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "ARINC653SetAffinityPermission")) {
     if (p.NoObjects != 0) FatalError(ctx, "ARINC653SetAffinityPermission set for a non-ARINC653 partition:", tag_line);
-    static const char* const kPermissions[] = {"NOT_PERMITTED", "INIT_ONLY", "ALL_MODES"};
-    p.ARINC653SetAffinityPermission = MatchKeyword(value, kPermissions, 3);
+    p.ARINC653SetAffinityPermission = MatchKeyword(value, kSetAffinityPermissions, 3);
     if (p.ARINC653SetAffinityPermission < 0) {
       FatalError(ctx, "Invalid ARINC653SetAffinityPermission specifier",
                  "Must be one of \"NOT_PERMITTED\", \"INIT_ONLY\" or \"ALL_MODES\"", tag_line);
     }
   }
-  if (const char* value = FindAttribute(ctx.report, tag_line, "ARINC653LockingDiscipline")) {
-    static const char* const kDisciplines[] = {"NON_BLOCKING", "BLOCKING_PRIORITY", "BLOCKING_FIFO"};
-    p.ARINC653LockingDiscipline = MatchKeyword(value, kDisciplines, 3);
+  if (const char* value = FindAttribute(ctx, tag_line, "ARINC653LockingDiscipline")) {
+    p.ARINC653LockingDiscipline = MatchKeyword(value, kLockingDisciplines, 3);
     if (p.ARINC653LockingDiscipline < 0) FatalError(ctx, "Invalid ARINC653LockingDiscipline value:", tag_line);
   }
 }
@@ -168,7 +165,7 @@ void ReadAffinityAndLocking(TranslationContext& ctx, const char* tag_line, Parti
 // A domain switch, which the kernel partition cannot have.
 void ReadDomain(TranslationContext& ctx, const char* tag_line, const PartitionRecord& p, const char* name,
                 const char* message, int32_t& field, int32_t& specified) {
-  const char* value = FindAttribute(ctx.report, tag_line, name);
+  const char* value = FindAttribute(ctx, tag_line, name);
   if (value == nullptr) return;
   if (p.KernelPartition != 0) {
     WarnIgnoredForKernel(ctx, name, tag_line);
@@ -180,7 +177,7 @@ void ReadDomain(TranslationContext& ctx, const char* tag_line, const PartitionRe
 
 void ReadRemainingAttributes(TranslationContext& ctx, const char* tag_line, PartitionRecord& p) {
   oa::ReadOptionalBoolean(ctx, tag_line, "LogicalCores", "Invalid LogicalCores value: ", p.LogicalCores);
-  if (const char* value = FindAttribute(ctx.report, tag_line, "DebuggerMayHalt")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "DebuggerMayHalt")) {
     p.DebuggerMayHalt = AttributeText(value);
     p.DebuggerMayHaltGiven = true;
     if (p.DebuggerMayHalt != "Always" && p.DebuggerMayHalt != "Never" && p.DebuggerMayHalt != "AfterInit") {
@@ -190,7 +187,7 @@ void ReadRemainingAttributes(TranslationContext& ctx, const char* tag_line, Part
   }
   ReadDomain(ctx, tag_line, p, "IsVMDomain", "Invalid IsVMDomain value: ", p.IsVMDomain, p.IsVMDomainSpecified);
   ReadDomain(ctx, tag_line, p, "IsIODomain", "Invalid IsIODomain value: ", p.IsIODomain, p.IsIODomainSpecified);
-  if (FindAttribute(ctx.report, tag_line, "HeapSize") != nullptr) {
+  if (FindAttribute(ctx, tag_line, "HeapSize") != nullptr) {
     Warning(ctx, "HeapSize not supported by KERNAVOX-178, use .heap section, ignoring specification:", tag_line);
   }
   oa::ReadOptionalBoolean(ctx, tag_line, "DefaultProcessCoreAffinityAny",

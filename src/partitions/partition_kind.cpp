@@ -86,7 +86,7 @@ void ReadPartitionKind(TranslationContext& ctx, const char* tag_line, PartitionR
 }
 
 void ReadNonArincAttributes(TranslationContext& ctx, const char* tag_line, PartitionRecord& p) {
-  if (const char* value = FindAttribute(ctx.report, tag_line, "IncludeFileName")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "IncludeFileName")) {
     if (p.NoObjects == 0) {
       FatalError(ctx,
                  "IncludeFileName can only be specified with NoObjects set to true or ARINC653Partition set to false.",
@@ -95,7 +95,7 @@ void ReadNonArincAttributes(TranslationContext& ctx, const char* tag_line, Parti
     p.IncludeFileName = AttributeText(value);
     p.IncludeFileNameGiven = true;
   }
-  if (const char* value = FindAttribute(ctx.report, tag_line, "MaximumPriority")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "MaximumPriority")) {
     if (p.NoObjects == 0) {
       FatalError(ctx,
                  "MaximumPriority can only be specified with NoObjects set to true or ARINC653Partition set to false.",
@@ -111,7 +111,7 @@ void ReadNonArincAttributes(TranslationContext& ctx, const char* tag_line, Parti
 }
 
 void ReadErrorProcessObject(TranslationContext& ctx, const char* tag_line, PartitionRecord& p) {
-  const char* value = FindAttribute(ctx.report, tag_line, "ErrorProcessObject");
+  const char* value = FindAttribute(ctx, tag_line, "ErrorProcessObject");
   if (value == nullptr) return;
   if (p.NoObjects != 0 && p.ARINC653HM == 0) {
     FatalError(ctx, "Cannot set ErrorProcessObject for non-ARINC HM partitions.", tag_line);

@@ -27,10 +27,7 @@ void CheckPartitionName(TranslationContext& ctx, const char* value, const Partit
   }
 }
 
-bool IsRegionStart(const char* tag) {
-  return StartsWith(tag, "<Memory_Requirements ") || StartsWith(tag, "<MemoryRequirements ") ||
-         StartsWith(tag, "<Memory_Region ") || StartsWith(tag, "<MemoryRegion ");
-}
+bool IsRegionStart(const char* tag) { return BeginsWithSpelling(tag, ListOf(kPartitionMemoryChildren)); }
 
 bool IsRegionEnd(const char* tag) {
   return StartsWith(tag, "</Memory_Requirements") || StartsWith(tag, "</MemoryRequirements") ||
@@ -40,13 +37,13 @@ bool IsRegionEnd(const char* tag) {
 }  // namespace
 
 void ReadPartitionMemory(TranslationContext& ctx, const char* tag_line) {
-  const char* identifier = FindAttribute(ctx.report, tag_line, "PartitionIdentifier");
+  const char* identifier = FindAttribute(ctx, tag_line, "PartitionIdentifier");
   if (identifier == nullptr) FatalError(ctx, "Required PartitionIdentifier field missing:", tag_line);
   PartitionRecord* partition =
       FindPartitionByIdentifier(ctx.model.partitions, ParseDecOrHex(ctx.report, identifier, tag_line));
   if (partition == nullptr) FatalError(ctx, "No partition exists matching PartitionIdentifier:", tag_line);
 
-  if (const char* name = FindAttribute(ctx.report, tag_line, "PartitionName")) {
+  if (const char* name = FindAttribute(ctx, tag_line, "PartitionName")) {
     CheckPartitionName(ctx, name, *partition, tag_line);
   }
 

@@ -27,14 +27,14 @@ void CheckPortsAllowed(TranslationContext& ctx, const char* tag_line, const Part
 }
 
 std::string ReadPortName(TranslationContext& ctx, const char* tag_line) {
-  const char* value = FindAttribute(ctx.report, tag_line, "PortName");
-  if (value == nullptr) value = FindAttribute(ctx.report, tag_line, "Name");
+  const char* value = FindAttribute(ctx, tag_line, "PortName");
+  if (value == nullptr) value = FindAttribute(ctx, tag_line, "Name");
   if (value == nullptr) FatalError(ctx, "Required PortName or Name field missing:", tag_line);
   return BlanksToUnderscores(AttributeText(value));
 }
 
 int32_t ReadDirection(TranslationContext& ctx, const char* tag_line, const char* invalid_message) {
-  const char* value = FindAttribute(ctx.report, tag_line, "Direction");
+  const char* value = FindAttribute(ctx, tag_line, "Direction");
   if (value == nullptr) FatalError(ctx, "Required Direction field missing:", tag_line);
   const std::string text = AttributeText(value);
   if (text == "SOURCE") return kSourcePort;
@@ -43,7 +43,7 @@ int32_t ReadDirection(TranslationContext& ctx, const char* tag_line, const char*
 }
 
 int32_t ReadMaxMessageSize(TranslationContext& ctx, const char* tag_line) {
-  const char* value = FindAttribute(ctx.report, tag_line, "MaxMessageSize");
+  const char* value = FindAttribute(ctx, tag_line, "MaxMessageSize");
   if (value == nullptr) FatalError(ctx, "Required MaxMessageSize field missing:", tag_line);
   int32_t size = ParseDecOrHex(ctx.report, value, tag_line);
   if (size == 0) FatalError(ctx, "Invalid MaxMessageSize specification:", tag_line);
@@ -90,7 +90,7 @@ int64_t ReadRefreshRate(TranslationContext& ctx, const char* value, const char* 
 // for queuing ports, which have no upper limit.
 int32_t ReadMaxTransfersPerWindow(TranslationContext& ctx, const char* tag_line, int32_t direction,
                                   const char* upper_limit_message) {
-  const char* value = FindAttribute(ctx.report, tag_line, "MaxTransfersPerWindow");
+  const char* value = FindAttribute(ctx, tag_line, "MaxTransfersPerWindow");
   if (value == nullptr) {
     if (direction == kDestinationPort && ctx.settings.RequireMaxTransfersPerWindow != 0) {
       FatalError(ctx, "Required MaxTransfersPerWindow field missing:", tag_line);
@@ -109,7 +109,7 @@ int32_t ReadMaxTransfersPerWindow(TranslationContext& ctx, const char* tag_line,
 }
 
 int32_t ReadPortMapping(TranslationContext& ctx, const char* tag_line) {
-  const char* value = FindAttribute(ctx.report, tag_line, "PortMapping");
+  const char* value = FindAttribute(ctx, tag_line, "PortMapping");
   if (value == nullptr) return 0;
   int32_t mapping = ParseDecOrHex(ctx.report, value, tag_line);
   // Taken as unsigned, so negative values are out of range as well.
@@ -141,7 +141,7 @@ void ReadPortEnd(TranslationContext& ctx, const char* tag_line, const char* uppe
 void ReadSamplingPort(TranslationContext& ctx, const char* tag_line, PartitionRecord& partition) {
   SamplingPortRecord port;
   ReadPortStart(ctx, tag_line, partition, "Invalid Sampling Port Direction specifier:", port);
-  if (const char* value = FindAttribute(ctx.report, tag_line, "RefreshRateSeconds")) {
+  if (const char* value = FindAttribute(ctx, tag_line, "RefreshRateSeconds")) {
     port.RefreshRateSeconds = ReadRefreshRate(ctx, value, tag_line);
   }
   ReadPortEnd(ctx, tag_line,
@@ -152,8 +152,8 @@ void ReadSamplingPort(TranslationContext& ctx, const char* tag_line, PartitionRe
 void ReadQueuingPort(TranslationContext& ctx, const char* tag_line, PartitionRecord& partition) {
   QueuingPortRecord port;
   ReadPortStart(ctx, tag_line, partition, "Invalid Queuing Port Direction specifier:", port);
-  const char* messages = FindAttribute(ctx.report, tag_line, "MaxNbMessages");
-  if (messages == nullptr) messages = FindAttribute(ctx.report, tag_line, "MaxNbMessage");
+  const char* messages = FindAttribute(ctx, tag_line, "MaxNbMessages");
+  if (messages == nullptr) messages = FindAttribute(ctx, tag_line, "MaxNbMessage");
   if (messages == nullptr) FatalError(ctx, "Required MaxNbMessage or MaxNbMessages field missing:", tag_line);
   port.MaxNbMessages = ParseDecOrHex(ctx.report, messages, tag_line);
   if (port.MaxNbMessages < 1) FatalError(ctx, "Invalid MaxNbMessage/MaxNbMessages specification:", tag_line);

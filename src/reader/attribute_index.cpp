@@ -85,8 +85,7 @@ void Build(AttributeIndex& index, const char* tag_line) {
   }
 }
 
-const AttributeIndex& IndexOf(Reporter& report, const char* tag_line) {
-  AttributeIndex& index = report.Attributes;
+const AttributeIndex& IndexOf(AttributeIndex& index, const char* tag_line) {
   if (!index.Valid || std::strcmp(index.Line.c_str(), tag_line) != 0) Build(index, tag_line);
   return index;
 }
@@ -108,12 +107,12 @@ const char* ScanAttributes(Reporter& report, const char* tag_line, const char* p
   }
 }
 
-const char* LookUpAttribute(Reporter& report, const char* tag_line, const char* from, const char* name,
+const char* LookUpAttribute(TranslationContext& ctx, const char* tag_line, const char* from, const char* name,
                             size_t name_length, std::string* suffix) {
-  const AttributeIndex& index = IndexOf(report, tag_line);
+  const AttributeIndex& index = IndexOf(ctx.reader.Attributes, tag_line);
   if (!index.HasAttributes) {
     if (from == tag_line) return nullptr;
-    return ScanAttributes(report, tag_line, from, name, name_length, suffix);
+    return ScanAttributes(ctx.report, tag_line, from, name, name_length, suffix);
   }
   const auto& entries = index.Entries;
   auto entry = entries.begin();
@@ -125,13 +124,13 @@ const char* LookUpAttribute(Reporter& report, const char* tag_line, const char* 
     if (!SkipWord(p)) return nullptr;
     const std::less<const char*> before;
     if (before(p, tag_line) || !before(p, tag_line + index.Line.size())) {
-      return ScanAttributes(report, tag_line, from, name, name_length, suffix);
+      return ScanAttributes(ctx.report, tag_line, from, name, name_length, suffix);
     }
     const uint32_t blank = Offset(p, tag_line);
     entry = std::upper_bound(entries.begin(), entries.end(), blank,
                              [](uint32_t at, const IndexedAttribute& e) { return at < e.Gap; });
     if (entry == entries.begin() || blank >= (entry - 1)->Name) {
-      return ScanAttributes(report, tag_line, from, name, name_length, suffix);
+      return ScanAttributes(ctx.report, tag_line, from, name, name_length, suffix);
     }
     --entry;
   }
@@ -143,7 +142,7 @@ const char* LookUpAttribute(Reporter& report, const char* tag_line, const char* 
       return tag_line + entry->Value;
     }
   }
-  if (index.Broken) NotWellFormed(report, tag_line);
+  if (index.Broken) NotWellFormed(ctx.report, tag_line);
   return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/context.h"
 #include "core/reporter.h"
 
 namespace cfgxlate {
@@ -18,8 +19,9 @@ const char* ScanAttributes(Reporter& report, const char* tag_line, const char* p
                            std::string* suffix);
 
 // The same answer, message and all, as ScanAttributes from `from`, which
-// lies inside `tag_line`; the index of `report` serves it when it can.
-const char* LookUpAttribute(Reporter& report, const char* tag_line, const char* from, const char* name,
+// lies inside `tag_line`; the index of the reader's state serves it when it
+// can, and is built anew when it holds another line.
+const char* LookUpAttribute(TranslationContext& ctx, const char* tag_line, const char* from, const char* name,
                             size_t name_length, std::string* suffix);
 
 }  // namespace cfgxlate

@@ -6,38 +6,41 @@
 #include <cstring>
 #include <string>
 
+#include "core/context.h"
 #include "core/reporter.h"
 #include "model/settings.h"
 #include "reader/attribute_index.h"
 
 namespace cfgxlate {
 
-// The value of the first attribute named exactly `name`, or nullptr.
-// Inline, so that the length of a literal name is known where it is asked.
-inline const char* FindAttribute(Reporter& report, const char* tag_line, const char* name) {
-  return LookUpAttribute(report, tag_line, tag_line, name, std::strlen(name), nullptr);
+// The value of the first attribute named exactly `name`, or nullptr. The
+// lookups read and keep the index of the reader's state. Inline, so that the
+// length of a literal name is known where it is asked.
+inline const char* FindAttribute(TranslationContext& ctx, const char* tag_line, const char* name) {
+  return LookUpAttribute(ctx, tag_line, tag_line, name, std::strlen(name), nullptr);
 }
 
 // The same, searching from `from`, a later position inside `tag_line`
 // (for example just after a value already found): the characters up to the
 // next space are skipped first, so a repeated attribute is found occurrence
 // after occurrence.
-inline const char* FindAttributeFrom(Reporter& report, const char* tag_line, const char* from, const char* name) {
-  return LookUpAttribute(report, tag_line, from, name, std::strlen(name), nullptr);
+inline const char* FindAttributeFrom(TranslationContext& ctx, const char* tag_line, const char* from,
+                                     const char* name) {
+  return LookUpAttribute(ctx, tag_line, from, name, std::strlen(name), nullptr);
 }
 
 // The next attribute after the word at `from` whose name begins with
 // `prefix`; `suffix` receives the rest of its name.
-inline const char* FindAttributePrefixFrom(Reporter& report, const char* tag_line, const char* from, const char* prefix,
-                                           std::string* suffix) {
-  return LookUpAttribute(report, tag_line, from, prefix, std::strlen(prefix), suffix);
+inline const char* FindAttributePrefixFrom(TranslationContext& ctx, const char* tag_line, const char* from,
+                                           const char* prefix, std::string* suffix) {
+  return LookUpAttribute(ctx, tag_line, from, prefix, std::strlen(prefix), suffix);
 }
 
 // The value of `name`, or of `alternative` when `name` is absent.
-inline const char* FindAttributeEither(Reporter& report, const char* tag_line, const char* name,
+inline const char* FindAttributeEither(TranslationContext& ctx, const char* tag_line, const char* name,
                                        const char* alternative) {
-  const char* value = FindAttribute(report, tag_line, name);
-  return value != nullptr ? value : FindAttribute(report, tag_line, alternative);
+  const char* value = FindAttribute(ctx, tag_line, name);
+  return value != nullptr ? value : FindAttribute(ctx, tag_line, alternative);
 }
 
 // A copy of a value (up to its closing quote).

@@ -2,6 +2,8 @@
 // after reading has ended.
 #pragma once
 
+#include <unordered_map>
+
 #include "core/context.h"
 #include "model/source_spot.h"
 
@@ -12,5 +14,12 @@ SourceSpot SpotOfTag(TranslationContext& ctx, const char* tag_line);
 
 // The line and file of the tag just read.
 SourceLine LineOfTag(const TranslationContext& ctx);
+// Keeps the spot of `tag_line` for `record`, a memory placement just read,
+// in a run that wants them (PlacementSpotsWanted).
+template <typename Record>
+void KeepPlacementSpot(TranslationContext& ctx, std::unordered_map<const Record*, SourceSpot>& spots,
+                       const Record& record, const char* tag_line) {
+  if (PlacementSpotsWanted(ctx.settings)) spots.emplace(&record, SpotOfTag(ctx, tag_line));
+}
 
 }  // namespace cfgxlate

@@ -248,13 +248,13 @@ bool NextTagLine(TranslationContext& ctx, TagLine& tag_line) {
     after_xi_include = false;
     if (skip_declaration) continue;
     if (StartsWith(tag, "<Include ")) {
-      const char* name = FindAttribute(ctx.report, tag, "FileName");
+      const char* name = FindAttribute(ctx, tag, "FileName");
       if (name == nullptr) FatalError(ctx, "No FileName specified in include:", tag);
       OpenInclude(ctx, AttributeText(name));
       continue;
     }
     if ((r.InIncludedPartitions || r.InIncludedXML) && StartsWith(tag, "<xi:include ")) {
-      const char* name = FindAttribute(ctx.report, tag, "href");
+      const char* name = FindAttribute(ctx, tag, "href");
       if (name == nullptr) FatalError(ctx, "No FileName specified in xi:include:", tag);
       OpenInclude(ctx, AttributeText(name));
       r.InIncludedPartitions = false;

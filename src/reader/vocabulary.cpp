@@ -1,172 +1,33 @@
 #include "reader/vocabulary.h"
 
 #include <cstring>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "core/diagnostics.h"
+#include "reader/vocabulary_table.h"
 #include "util/text.h"
 
 namespace cfgxlate {
 
-namespace {
-
-struct VocabularyRow {
-  std::vector<std::string_view> elements;
-  std::vector<std::string_view> attributes;
-};
-
-#define MEMORY_ATTRIBUTES                                                                                           \
-  "Type", "SizeBytes", "Size", "RegionName", "Name", "PhysicalAddress", "Address", "VirtualAddress", "SectionName", \
-      "MapToName", "UsedByCallback", "UsedByKernelTask", "CoreId", "Access", "AccessRights", "ObjectNumber",        \
-      "AlignmentValue", "CoreID"
-
-const std::vector<VocabularyRow>& TagVocabulary() {
-  static const std::vector<VocabularyRow> rows = {
-      {{"ARINC_653_Module", "ARINC653Module"},
-       {"Target", "Partition_HM_Text_Size", "NumberOfCores", "xmlns:xsi", "xsi:noNamespaceSchemaLocation", "ModuleName",
-        "ModuleVersion", "IncludeName"}},
-      {{"Entry"}, {"String", "ErrorIdentifier", "Description"}},
-      {{"ModuleHMTable"}, {"ModuleCallback", "UnspecifiedAction", "StateIdentifier", "Description"}},
-      {{"ErrorAction"},
-       {"ErrorIdentifierRef", "ModuleRecoveryAction", "ErrorLevel", "Description", "PartitionRecoveryAction",
-        "ErrorCode", "Notes"}},
-      {{"MultiPartitionHMTable"}, {"TableName", "TableIdentifier", "UnspecifiedAction"}},
-      {{"PartitionHMTable"}, {"MultiPartitionHMTableNameRef", "TableName", "TableIdentifier"}},
-      {{"PartitionHMRef"}, {"TableName", "TableIdentifier"}},
-      {{"Partition"},
-       {"PartitionIdentifier",
-        "FileName",
-        "HeaderFileName",
-        "Language",
-        "StartInitial",
-        "SetProcessLockPriority",
-        "KernelPartition",
-        "ARINC653HM",
-        "ARINCHM",
-        "ARINC653Partition",
-        "ARINCPartition",
-        "POSIXPartition",
-        "FACEClockWritePermissions",
-        "FACEClockWritePermission",
-        "IncludeFileName",
-        "MaximumPriority",
-        "ErrorProcessObject",
-        "ErrorProcessLength",
-        "MemoryPoolSize",
-        "MemoryPoolPhysicalAddress",
-        "Shadow",
-        "SystemPartition",
-        "InitialTaskIdentification",
-        "PortTaskIdentification",
-        "SetProcessCoreAffinity",
-        "ARINC653LockingDiscipline",
-        "PartitionName",
-        "Criticality",
-        "NoObjects",
-        "InitialProcessLength",
-        "SetTaskCoreAffinity",
-        "LogicalCores",
-        "DebuggerMayHalt",
-        "IsVMDomain",
-        "HeapSize",
-        "ARINC653Ports",
-        "ARINCPorts",
-        "ARINC653SetAffinityPermission",
-        "DefaultProcessCoreAffinityAny",
-        "IsIODomain",
-        "SetTaskLockPriority"}},
-      // A definition line is read only for these two.
-      {{"PartitionDefinition", "Partition_Definition"}, {"Identifier", "Name"}},
-      {{"FileSystemPermissions", "File_System_Permissions"}, {"Permissions", "Disk", "Volume"}},
-      {{"PartitionPeriodicity", "Partition_Periodicity"}, {"Period", "Duration"}},
-      {{"IODevice"},
-       {"Name", "ObjectNumber", "UsedByCallback", "UsedByKernelTask", "CoreId", "RegisteredName", "CoreID"}},
-      {{"Semaphore"},
-       {"Name", "Kind", "InitialValue", "Priority", "ObjectNumber", "UsedByFrameRelease", "UsedByCallback",
-        "UsedByKernelTask", "CoreId", "CoreID"}},
-      {{"Clock"},
-       {"Name", "SetTime", "ReadTime", "Alarm", "ObjectNumber", "UsedByCallback", "UsedByKernelTask", "CoreId",
-        "PhysicalClock", "CoreID"}},
-      {{"Link", "AddressSpace"},
-       {"Name", "PartitionName", "LinkedObjectName", "ObjectNumber", "UsedByCallback", "UsedByKernelTask", "CoreId",
-        "CoreID"}},
-      {{"Process"},
-       {"Name", "StackSize", "StackPhysicalAddress", "ClearStack", "FastPacketCache", "ProcessUserIdentification",
-        "LockPriority"}},
-      {{"Task"},
-       {"Name", "StackSize", "StackPhysicalAddress", "ClearStack", "FastPacketCache", "TaskUserIdentification",
-        "LockPriority", "EntryPoint", "Priority", "MaximumPriority", "StartIt", "ObjectNumber", "UsedByCallback",
-        "UsedByKernelTask", "CoreId", "CoreID"}},
-      {{"Sampling_Port", "SamplingPort"},
-       {"PortName", "Name", "Direction", "MaxMessageSize", "RefreshRateSeconds", "MaxTransfersPerWindow",
-        "PortMapping"}},
-      {{"Queuing_Port", "QueuingPort"},
-       {"PortName", "Name", "Direction", "MaxMessageSize", "MaxNbMessages", "MaxNbMessage", "MaxTransfersPerWindow",
-        "PortMapping"}},
-      {{"Connection"}, {"PortName", "Name", "ObjectNumber", "UsedByCallback", "UsedByKernelTask"}},
-      {{"Partition_HM_Link", "PartitionHMLink"}, {"Name", "PartitionName"}},
-      {{"Memory_Requirements", "MemoryRequirements"}, {MEMORY_ATTRIBUTES}},
-      {{"Memory_Region", "MemoryRegion"}, {MEMORY_ATTRIBUTES, "AddressSpace"}},
-      {{"Partition_Memory", "PartitionMemory"}, {"PartitionIdentifier", "PartitionName"}},
-      {{"Module_Schedule", "ModuleSchedule"},
-       {"MajorFrameSeconds", "ScheduleName", "ScheduleIdentifier", "InitialModuleSchedule"}},
-      {{"Module_Sub_Schedule", "ModuleSubSchedule"}, {"MajorFrameSeconds", "SubScheduleIdentifier"}},
-      {{"Partition_Schedule", "PartitionSchedule"},
-       {"PartitionIdentifier", "PartitionName", "PeriodSeconds", "PeriodDurationSeconds", "SetModuleSchedule",
-        "ScheduleChangeAction", "Core", "MajorFrameReleaseSemaphore", "TaskCoreAffinity", "ProcessCoreAffinity",
-        "LockPriority", "LockQuantum", "LockSlicing", "PartitionPeriod", "PartitionDuration"}},
-      {{"Shared_Schedule", "SharedSchedule"}, {"PartitionIdentifier"}},
-      {{"Window_Schedule", "WindowSchedule", "PartitionTimeWindow", "Partition_Time_Window"},
-       {"WindowIdentifier", "PartitionNameRef", "WindowUserData", "WindowStartSeconds", "Offset",
-        "WindowDurationSeconds", "Duration", "PartitionPeriodStart", "PeriodicProcessingStart",
-        "MinorFrameReleaseSemaphore"}},
-      {{"WindowUserData"}, {"Value", "Description"}},
-      {{"ProcessCoreAffinity", "TaskCoreAffinity"}, {"Name", "CoreID", "Front", "CoreId"}},
-      {{"Core"}, {"ID", "AGPriority"}},
-      {{"Channel"}, {"ChannelIdentifier", "ChannelName"}},
-      {{"Standard_Partition", "StandardPartition"},
-       {"PartitionIdentifier", "PartitionName", "PortName", "Procedure", "Shared_Memory", "SharedMemory"}},
-      {{"Pseudo_Partition", "PseudoPartition"}, {"Name", "Procedure"}},
-      {{"Memory_Block", "MemoryBlock"},
-       {"PartitionNameRef",
-        "PartitionID",
-        "PartitionIdentifier",
-        "MemoryBlockName",
-        "PhysicalAddress",
-        "Address",
-        "VirtualAddress",
-        "SectionName",
-        "MapToName",
-        "UsedByCallback",
-        "UsedByKernelTask",
-        "CoreId",
-        "Access",
-        "AccessRights",
-        "ObjectNumber",
-        "PartitionName",
-        "CoreID",
-        "SizeBytes",
-        "Size",
-        "AlignmentValue"}},
-      {{"CoreAGLockPriorityTable", "PartitionPort", "PartitionPorts", "MemoryRegions", "ConnectionTable",
-        "Connection_Table", "Source", "Destination", "Memory_Blocks", "MemoryBlocks", "HM_Error_Descriptions",
-        "CoreAffinities"},
-       {}},
-  };
+const std::vector<ElementVocabulary>& TagVocabulary() {
+  static const std::vector<ElementVocabulary> rows = [] {
+    std::vector<ElementVocabulary> all;
+    AddModuleVocabulary(all);
+    AddPartitionVocabulary(all);
+    return all;
+  }();
   return rows;
 }
 
-#undef MEMORY_ATTRIBUTES
+namespace {
 
-const VocabularyRow* FindRow(std::string_view element) {
-  static const std::unordered_map<std::string_view, const VocabularyRow*> index = [] {
-    std::unordered_map<std::string_view, const VocabularyRow*> map;
-    for (const VocabularyRow& row : TagVocabulary()) {
-      for (std::string_view name : row.elements) map.emplace(name, &row);
+const ElementVocabulary* FindRow(std::string_view element) {
+  static const std::unordered_map<std::string_view, const ElementVocabulary*> index = [] {
+    std::unordered_map<std::string_view, const ElementVocabulary*> map;
+    for (const ElementVocabulary& row : TagVocabulary()) {
+      for (std::string_view name : row.spellings) map.emplace(name, &row);
     }
     return map;
   }();
@@ -174,10 +35,10 @@ const VocabularyRow* FindRow(std::string_view element) {
   return it == index.end() ? nullptr : it->second;
 }
 
-bool Accepts(const VocabularyRow& row, std::string_view attribute) {
-  for (std::string_view accepted : row.attributes) {
-    if (attribute == accepted) return true;
-    if (accepted == "WindowUserData" && StartsWith(attribute, accepted)) return true;
+bool Accepts(const ElementVocabulary& row, std::string_view attribute) {
+  for (const AttributeVocabulary& accepted : row.attributes) {
+    if (attribute == accepted.name) return true;
+    if (accepted.name == kWindowUserDataPrefix && StartsWith(attribute, accepted.name)) return true;
   }
   return false;
 }
@@ -196,7 +57,7 @@ void CheckTagVocabulary(TranslationContext& ctx, const char* tag_line) {
   if (*p == '/') ++p;
   const char* name_end = p;
   while (*name_end != '\0' && *name_end != ' ' && *name_end != '>') ++name_end;
-  const VocabularyRow* row = FindRow(std::string_view(p, static_cast<size_t>(name_end - p)));
+  const ElementVocabulary* row = FindRow(std::string_view(p, static_cast<size_t>(name_end - p)));
   if (row == nullptr) {
     Report(ctx, "Tag line not found", tag_line, nullptr);
     return;

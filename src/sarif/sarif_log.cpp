@@ -2,9 +2,9 @@
 
 #include <unordered_map>
 
+#include "core/documented_rules.h"
 #include "sarif/file_uri.h"
 #include "sarif/json_writer.h"
-#include "sarif/rule_ids.h"
 
 namespace cfgxlate {
 
@@ -12,34 +12,11 @@ namespace {
 
 const char* LevelName(DiagnosticLevel level) { return level == DiagnosticLevel::Error ? "error" : "warning"; }
 
-// A rule as the log describes it: the one a finding names, or one made
-// from a documented message.
+// A rule as the log describes it, with the level of its first result.
 struct RuleEntry {
-  std::string Id;
-  std::string ShortDescription;
-  std::string FullDescription;
-  std::string HelpText;
+  RuleDescription Text;
   DiagnosticLevel Level;
 };
-
-RuleEntry MessageRule(const Diagnostic& d) {
-  RuleEntry rule{RuleIdFromMessage(d.Message), d.Message, "", "", d.Level};
-  if (d.Level == DiagnosticLevel::Error) {
-    rule.FullDescription = "The translation stopped at this error and the run ended with status 1.";
-    rule.HelpText =
-        "Correct the configuration at the line the result names (a detail line shows the tag as it was read), "
-        "or the command line when it names none, and translate again.";
-  } else {
-    rule.FullDescription = "A warning: the translation went on and wrote its outputs.";
-    rule.HelpText = "Check that the configuration at the line the result names says what was meant.";
-  }
-  return rule;
-}
-
-RuleEntry NamedRule(const Diagnostic& d) {
-  const DiagnosticRule& r = *d.Rule;
-  return RuleEntry{r.Id, r.ShortDescription, r.FullDescription, r.HelpText, d.Level};
-}
 
 // The rules the results use, each once, in order of first use.
 struct RuleTable {
@@ -51,8 +28,8 @@ RuleTable CollectRules(const DiagnosticLog& log) {
   RuleTable table;
   std::unordered_map<std::string, size_t> index;
   for (const Diagnostic& d : log) {
-    RuleEntry rule = d.Rule != nullptr ? NamedRule(d) : MessageRule(d);
-    auto found = index.emplace(rule.Id, table.rules.size());
+    RuleEntry rule{RuleOfReport(d), d.Level};
+    auto found = index.emplace(rule.Text.Id, table.rules.size());
     if (found.second) table.rules.push_back(std::move(rule));
     table.index_of_result.push_back(found.first->second);
   }
@@ -84,10 +61,10 @@ void WriteDriver(JsonWriter& json, const RuleTable& table, const SarifInvocation
   for (const RuleEntry& rule : table.rules) {
     json.BeginObject();
     json.Key("id");
-    json.String(rule.Id);
-    TextObject(json, "shortDescription", rule.ShortDescription);
-    TextObject(json, "fullDescription", rule.FullDescription);
-    TextObject(json, "help", rule.HelpText);
+    json.String(rule.Text.Id);
+    TextObject(json, "shortDescription", rule.Text.ShortDescription);
+    TextObject(json, "fullDescription", rule.Text.FullDescription);
+    TextObject(json, "help", rule.Text.HelpText);
     json.Key("defaultConfiguration");
     json.BeginObject();
     json.Key("level");
@@ -121,21 +98,18 @@ void WriteInvocation(JsonWriter& json, const SarifInvocation& invocation, const 
   json.EndArray();
 }
 
-void WriteLocation(JsonWriter& json, const Diagnostic& d) {
-  json.Key("locations");
-  json.BeginArray();
-  json.BeginObject();
+// A place in an input file: a relative name is taken from the working
+// directory, which SRCROOT names; an absolute one stands on its own.
+void WritePhysicalLocation(JsonWriter& json, const std::string& file_name, int32_t line, const std::string* snippet) {
   json.Key("physicalLocation");
   json.BeginObject();
   json.Key("artifactLocation");
   json.BeginObject();
-  // A relative name is taken from the working directory, which SRCROOT
-  // names; an absolute one stands on its own.
   json.Key("uri");
-  if (IsAbsoluteFileName(d.FileName)) {
-    json.String(FileUri(d.FileName));
+  if (IsAbsoluteFileName(file_name)) {
+    json.String(FileUri(file_name));
   } else {
-    json.String(RelativeUri(d.FileName));
+    json.String(RelativeUri(file_name));
     json.Key("uriBaseId");
     json.String("SRCROOT");
   }
@@ -143,18 +117,40 @@ void WriteLocation(JsonWriter& json, const Diagnostic& d) {
   json.Key("region");
   json.BeginObject();
   json.Key("startLine");
-  json.Number(d.Line);
-  if (d.TagLineIndex >= 0) TextObject(json, "snippet", d.Lines[static_cast<size_t>(d.TagLineIndex)]);
+  json.Number(line);
+  if (snippet != nullptr) TextObject(json, "snippet", *snippet);
   json.EndObject();
   json.EndObject();
+}
+
+void WriteLocations(JsonWriter& json, const Diagnostic& d) {
+  json.Key("locations");
+  json.BeginArray();
+  json.BeginObject();
+  WritePhysicalLocation(json, d.FileName, d.Line,
+                        d.TagLineIndex >= 0 ? &d.Lines[static_cast<size_t>(d.TagLineIndex)] : nullptr);
   json.EndObject();
+  json.EndArray();
+  if (d.Related.empty()) return;
+  // The other places the message names, each with an id unique in its result.
+  json.Key("relatedLocations");
+  json.BeginArray();
+  for (size_t i = 0; i < d.Related.size(); ++i) {
+    const RelatedPosition& related = d.Related[i];
+    json.BeginObject();
+    json.Key("id");
+    json.Number(static_cast<int64_t>(i));
+    WritePhysicalLocation(json, related.FileName, related.Line, nullptr);
+    if (!related.Text.empty()) TextObject(json, "message", related.Text);
+    json.EndObject();
+  }
   json.EndArray();
 }
 
 void WriteResult(JsonWriter& json, const Diagnostic& d, const RuleEntry& rule, size_t rule_index) {
   json.BeginObject();
   json.Key("ruleId");
-  json.String(rule.Id);
+  json.String(rule.Text.Id);
   json.Key("ruleIndex");
   json.Number(static_cast<int64_t>(rule_index));
   json.Key("level");
@@ -165,7 +161,7 @@ void WriteResult(JsonWriter& json, const Diagnostic& d, const RuleEntry& rule, s
     text += d.Lines[i];
   }
   TextObject(json, "message", text);
-  if (!d.FileName.empty()) WriteLocation(json, d);
+  if (!d.FileName.empty()) WriteLocations(json, d);
   json.EndObject();
 }
 

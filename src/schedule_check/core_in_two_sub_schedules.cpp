@@ -33,7 +33,8 @@ void CheckCoreInTwoSubSchedules(const TranslationContext& ctx, const CheckedModu
     const std::string text = Format("sub-schedule %d places windows on core %d, as does sub-schedule %d ",
                                     later.ScheduleIdentifier, core, earlier.ScheduleIdentifier) +
                              OtherTagReference(ctx, earlier.Spot, later.Spot);
-    found.Add(later.Spot, text, &earlier.Spot);
+    found.Add(later.Spot, text, &earlier.Spot,
+              Format("Sub-schedule %d, with windows on core %d", earlier.ScheduleIdentifier, core));
   }
 }
 

@@ -18,6 +18,7 @@ void CheckPeriodStart(const TranslationContext& ctx, const PartitionPeriods& p, 
     const uint64_t moved = (start % p.frame + (p.frame - p.grid_start)) % p.frame;
     std::string text;
     const SourceSpot* other = nullptr;
+    std::string other_text;
     if (moved % p.period != 0) {
       text = "window of " + name + " at " + ExactMilliseconds(start) + " ms starts a period off the period grid of " +
              name + " (" + ExactMilliseconds(p.grid_start) + " ms plus multiples of " + ExactMilliseconds(p.period) +
@@ -27,12 +28,13 @@ void CheckPeriodStart(const TranslationContext& ctx, const PartitionPeriods& p, 
       if (inserted.second) continue;
       const CheckedWindow* first = inserted.first->second;
       other = &first->window->Spot;
+      other_text = OtherWindow(*first);
       text = "window of " + name + " at " + ExactMilliseconds(start) +
              Format(" ms starts period %llu of ", static_cast<unsigned long long>(moved / p.period)) + name +
              " a second time, after the window at " + ExactMilliseconds(static_cast<uint64_t>(first->start)) + " ms " +
              OtherTagReference(ctx, *other, w->window->Spot);
     }
-    found.Add(w->window->Spot, text, other).windows[0] = w->window;
+    found.Add(w->window->Spot, text, other, other_text).windows[0] = w->window;
   }
 }
 

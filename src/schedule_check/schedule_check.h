@@ -12,8 +12,8 @@ namespace cfgxlate {
 // Finds, reports and returns the findings, in their fixed order: module
 // schedule by module schedule in definition order, each by the reading
 // order of the tags named, then the findings on the whole run. With
-// --check-schedule=error every finding is an error and, when there is any,
-// the run ends here.
+// --check-schedule=error every finding is an error (the caller ends the
+// run when there is any: FindingsEndRun).
 ScheduleFindings RunScheduleCheck(TranslationContext& ctx, const ScheduleIndex& index);
 
 // The findings alone, unreported.

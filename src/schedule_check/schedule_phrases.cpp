@@ -13,4 +13,6 @@ std::string WindowFromTo(const IndexedWindow& window) {
          ExactMilliseconds(static_cast<uint64_t>(window.start)) + " ms to " + ExactMilliseconds(window.End()) + " ms";
 }
 
+std::string OtherWindow(const IndexedWindow& window) { return "The " + WindowFromTo(window); }
+
 }  // namespace cfgxlate

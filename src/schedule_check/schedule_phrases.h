@@ -14,4 +14,8 @@ std::string PartitionNameOf(const PartitionRecord& partition);
 // "window of Alpha from 0 ms to 5 ms".
 std::string WindowFromTo(const IndexedWindow& window);
 
+// "The window of Alpha from 0 ms to 5 ms": a window as the other tag a
+// finding names.
+std::string OtherWindow(const IndexedWindow& window);
+
 }  // namespace cfgxlate

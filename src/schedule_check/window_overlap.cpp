@@ -63,7 +63,7 @@ void CheckWindowOverlap(const TranslationContext& ctx, const CheckedSchedule& pa
     std::string text =
         WindowFromTo(second) + " overlaps the " + WindowFromTo(first) + " " + OtherTagReference(ctx, other, at);
     if (multicore) text += Format(" on core %d", o.core);
-    ScheduleFinding& finding = found.Add(at, text, &other);
+    ScheduleFinding& finding = found.Add(at, text, &other, OtherWindow(first));
     finding.windows[0] = second.window;
     finding.windows[1] = first.window;
   }

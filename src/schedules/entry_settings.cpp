@@ -21,7 +21,7 @@ bool BeginsWithIgnoreCase(const char* value, const char* keyword) {
 }
 
 void ReadSetModuleSchedule(TranslationContext& ctx, PartitionScheduleScope& scope) {
-  const char* value = FindAttribute(ctx.report, scope.tag_line, "SetModuleSchedule");
+  const char* value = FindAttribute(ctx, scope.tag_line, "SetModuleSchedule");
   if (value == nullptr) return;
   const int32_t set = ParseBoolean(ctx.report, value, "Invalid SetModuleSchedule value: ", scope.tag_line);
   PartitionRecord& partition = scope.partition;
@@ -46,7 +46,7 @@ int32_t MatchScheduleChangeAction(TranslationContext& ctx, const char* value, co
 
 void ReadScheduleChangeAction(TranslationContext& ctx, PartitionScheduleScope& scope) {
   const char* tag_line = scope.tag_line;
-  const char* value = FindAttribute(ctx.report, tag_line, "ScheduleChangeAction");
+  const char* value = FindAttribute(ctx, tag_line, "ScheduleChangeAction");
   if (value == nullptr) return;
   if (scope.null_partition) FatalError(ctx, "Cannot specify ScheduleChangeAction for NULLPartition:", tag_line);
   PartitionScheduleEntry& entry = *scope.entry;
@@ -108,7 +108,7 @@ void CheckLogicalCoreText(TranslationContext& ctx, PartitionScheduleScope& scope
 
 void ReadCore(TranslationContext& ctx, PartitionScheduleScope& scope) {
   const char* tag_line = scope.tag_line;
-  const char* value = FindAttribute(ctx.report, tag_line, "Core");
+  const char* value = FindAttribute(ctx, tag_line, "Core");
   if (ctx.settings.MultiCore == 0) {
     if (value != nullptr) FatalError(ctx, "Core attribute only supported with MultiCore option(-q):", tag_line);
     return;
@@ -145,12 +145,11 @@ void ReadCore(TranslationContext& ctx, PartitionScheduleScope& scope) {
 
 void ReadMajorFrameReleaseSemaphores(TranslationContext& ctx, PartitionScheduleScope& scope) {
   const char* tag_line = scope.tag_line;
-  const char* value = FindAttribute(ctx.report, tag_line, "MajorFrameReleaseSemaphore");
+  const char* value = FindAttribute(ctx, tag_line, "MajorFrameReleaseSemaphore");
   if (value == nullptr) return;
   if (scope.null_partition) FatalError(ctx, "Cannot specify MajorFrameReleaseSemaphore for NULLPartition:", tag_line);
   std::vector<std::string> found;
-  for (; value != nullptr;
-       value = FindAttributeFrom(ctx.report, tag_line, AfterValue(value), "MajorFrameReleaseSemaphore")) {
+  for (; value != nullptr; value = FindAttributeFrom(ctx, tag_line, AfterValue(value), "MajorFrameReleaseSemaphore")) {
     found.push_back(AttributeText(value));
   }
   // Each one goes to the front of the list.
@@ -161,8 +160,8 @@ void ReadMajorFrameReleaseSemaphores(TranslationContext& ctx, PartitionScheduleS
 // The next core affinity: a TaskCoreAffinity first, else a
 // ProcessCoreAffinity, after `from`.
 const char* NextCoreAffinity(TranslationContext& ctx, const char* tag_line, const char* from) {
-  const char* value = FindAttributeFrom(ctx.report, tag_line, from, "TaskCoreAffinity");
-  return value != nullptr ? value : FindAttributeFrom(ctx.report, tag_line, from, "ProcessCoreAffinity");
+  const char* value = FindAttributeFrom(ctx, tag_line, from, "TaskCoreAffinity");
+  return value != nullptr ? value : FindAttributeFrom(ctx, tag_line, from, "ProcessCoreAffinity");
 }
 
 void ReadCoreAffinityAttributes(TranslationContext& ctx, PartitionScheduleScope& scope) {
@@ -179,7 +178,7 @@ void ReadCoreAffinityAttributes(TranslationContext& ctx, PartitionScheduleScope&
 void ReadLockValue(TranslationContext& ctx, PartitionScheduleScope& scope, const char* name, const char* keyword,
                    const char* null_message, int32_t PartitionScheduleEntry::*field,
                    int32_t PartitionScheduleEntry::*given) {
-  const char* value = FindAttribute(ctx.report, scope.tag_line, name);
+  const char* value = FindAttribute(ctx, scope.tag_line, name);
   if (value == nullptr) return;
   if (scope.null_partition) FatalError(ctx, null_message, scope.tag_line);
   scope.entry->*field =
@@ -188,7 +187,7 @@ void ReadLockValue(TranslationContext& ctx, PartitionScheduleScope& scope, const
 }
 
 void ReadLockSlicing(TranslationContext& ctx, PartitionScheduleScope& scope) {
-  const char* value = FindAttribute(ctx.report, scope.tag_line, "LockSlicing");
+  const char* value = FindAttribute(ctx, scope.tag_line, "LockSlicing");
   if (value == nullptr) return;
   if (scope.null_partition) FatalError(ctx, "Cannot specify LockSlicing for NULLPartition:", scope.tag_line);
   scope.entry->LockSlicing = ParseBoolean(ctx.report, value, "Invalid LockSlicing value: ", scope.tag_line);

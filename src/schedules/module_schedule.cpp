@@ -45,7 +45,7 @@ ModuleScheduleRecord& CreateModuleSchedule(TranslationContext& ctx, const char* 
   const bool multi_core = ctx.settings.MultiCore != 0;
   if (!multi_core) CreatePartitionEntries(ctx, record);
 
-  const char* value = FindAttribute(ctx.report, tag_line, "MajorFrameSeconds");
+  const char* value = FindAttribute(ctx, tag_line, "MajorFrameSeconds");
   if (multi_core) {
     if (value != nullptr) {
       FatalError(ctx,
@@ -57,7 +57,7 @@ ModuleScheduleRecord& CreateModuleSchedule(TranslationContext& ctx, const char* 
     record.MajorFrameSecondsGiven = true;
   }
 
-  value = FindAttribute(ctx.report, tag_line, "ScheduleName");
+  value = FindAttribute(ctx, tag_line, "ScheduleName");
   if (value == nullptr) FatalError(ctx, "Required ScheduleName field missing:", tag_line);
   record.ScheduleName = BlanksToUnderscores(AttributeText(value));
   for (char& c : record.ScheduleName) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -65,7 +65,7 @@ ModuleScheduleRecord& CreateModuleSchedule(TranslationContext& ctx, const char* 
   CheckObjectNameLength(ctx.report, ctx.settings, record.ScheduleName);
 
   ScheduleModel& model = ctx.model.schedules;
-  value = FindAttribute(ctx.report, tag_line, "ScheduleIdentifier");
+  value = FindAttribute(ctx, tag_line, "ScheduleIdentifier");
   if (value == nullptr) FatalError(ctx, "Required ScheduleIdentifier field missing:", tag_line);
   record.ScheduleIdentifier = ParseDecOrHex(ctx.report, value, tag_line);
   if (model.ScheduleIdentifiers.count(record.ScheduleIdentifier) != 0) {
@@ -75,7 +75,7 @@ ModuleScheduleRecord& CreateModuleSchedule(TranslationContext& ctx, const char* 
 
   record.ScheduleNumber = model.NextScheduleNumber++;
   bool initial = false;
-  value = FindAttribute(ctx.report, tag_line, "InitialModuleSchedule");
+  value = FindAttribute(ctx, tag_line, "InitialModuleSchedule");
   if (value != nullptr && ParseBoolean(ctx.report, value, "Invalid InitialModuleSchedule value: ", tag_line) != 0) {
     if (model.InitialScheduleSeen) {
       FatalError(ctx, "Multiple schedules with InitialModuleSchedule set to true:", tag_line);
@@ -104,7 +104,7 @@ ModuleScheduleRecord& OpenSubSchedule(TranslationContext& ctx, const char* tag_l
   sub.Spot = SpotOfTag(ctx, tag_line);
   CreatePartitionEntries(ctx, sub);
 
-  const char* value = FindAttribute(ctx.report, tag_line, "SubScheduleIdentifier");
+  const char* value = FindAttribute(ctx, tag_line, "SubScheduleIdentifier");
   if (value == nullptr) FatalError(ctx, "Required SubScheduleIdentifier field missing:", tag_line);
   sub.ScheduleIdentifier = ParseDecOrHex(ctx.report, value, tag_line);
   if (!sub_identifiers.insert(sub.ScheduleIdentifier).second) {
@@ -112,7 +112,7 @@ ModuleScheduleRecord& OpenSubSchedule(TranslationContext& ctx, const char* tag_l
                tag_line);
   }
 
-  value = FindAttribute(ctx.report, tag_line, "MajorFrameSeconds");
+  value = FindAttribute(ctx, tag_line, "MajorFrameSeconds");
   if (value == nullptr) FatalError(ctx, "Required MajorFrameSeconds field missing:", tag_line);
   sub.MajorFrameSeconds = AttributeText(value);
   sub.MajorFrameSecondsGiven = true;
@@ -137,7 +137,7 @@ void ParseModuleSchedule(TranslationContext& ctx, const char* tag_line) {
       if (multi_core && !sub_schedule_closed) FatalError(ctx, "</Module_Sub_Schedule> tag line missing:", tag);
       return;
     }
-    if (multi_core && (StartsWith(tag, "<Module_Sub_Schedule ") || StartsWith(tag, "<ModuleSubSchedule "))) {
+    if (multi_core && BeginsWithSpelling(tag, ListOf(kSubScheduleSpellings))) {
       if (!sub_schedule_closed) FatalError(ctx, "</Module_Sub_Schedule> tag line missing:", tag);
       sub_schedule_closed = false;
       current = &OpenSubSchedule(ctx, tag, *current, sub_identifiers);
@@ -145,7 +145,7 @@ void ParseModuleSchedule(TranslationContext& ctx, const char* tag_line) {
       if (sub_schedule_closed) FatalError(ctx, "Module_Sub_Schedule error:", tag);
       current = current->Parent;
       sub_schedule_closed = true;
-    } else if (StartsWith(tag, "<Partition_Schedule ") || StartsWith(tag, "<PartitionSchedule ")) {
+    } else if (BeginsWithSpelling(tag, ListOf(kPartitionScheduleSpellings))) {
       ParsePartitionSchedule(ctx, tag, *current);
     } else {
       Warning(ctx, "Unexpected Module_Schedule tag line:", tag);

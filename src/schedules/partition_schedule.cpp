@@ -30,15 +30,12 @@ bool IsPartitionScheduleEnd(const char* tag_line) {
   return StartsWith(tag_line, "</Partition_Schedule") || StartsWith(tag_line, "</PartitionSchedule");
 }
 
-bool IsWindowStart(const char* tag_line) {
-  return StartsWith(tag_line, "<Window_Schedule ") || StartsWith(tag_line, "<WindowSchedule ") ||
-         StartsWith(tag_line, "<PartitionTimeWindow ") || StartsWith(tag_line, "<Partition_Time_Window ");
-}
+bool IsWindowStart(const char* tag_line) { return BeginsWithSpelling(tag_line, ListOf(kWindowSpellings)); }
 
 void ParsePartitionSchedule(TranslationContext& ctx, const char* tag_line, ModuleScheduleRecord& schedule) {
   if (!schedule.HasPartitionEntries) FatalError(ctx, "Module_Sub_Schedule not defined:", tag_line);
 
-  const char* value = FindAttribute(ctx.report, tag_line, "PartitionIdentifier");
+  const char* value = FindAttribute(ctx, tag_line, "PartitionIdentifier");
   if (value == nullptr) FatalError(ctx, "Required PartitionIdentifier field missing:", tag_line);
   const std::string identifier_text = AttributeText(value);
   if (EqualsIgnoreCase(identifier_text, "Restart")) {
@@ -61,7 +58,7 @@ void ParsePartitionSchedule(TranslationContext& ctx, const char* tag_line, Modul
   PartitionScheduleScope scope{
       tag_line, schedule, *partition, entry, null_partition, partition->KernelPartition != 0, std::string(), false};
 
-  value = FindAttribute(ctx.report, tag_line, "PartitionName");
+  value = FindAttribute(ctx, tag_line, "PartitionName");
   if (value != nullptr) {
     // The NULLPartition has no name to compare with.
     if (null_partition) FatalError(ctx, "Cannot specify PartitionName for NULLPartition:", tag_line);

@@ -3,11 +3,22 @@
 // its attributes, children and windows share.
 #pragma once
 
+#include <string_view>
+
 #include <string>
 
 #include "core/context.h"
+#include "reader/child_spellings.h"
 
 namespace cfgxlate {
+
+// A partition schedule, in a module schedule or one of its sub-schedules.
+inline constexpr std::string_view kPartitionScheduleSpellings[] = {"<Partition_Schedule ", "<PartitionSchedule "};
+// The children of a partition schedule.
+inline constexpr std::string_view kWindowSpellings[] = {"<Window_Schedule ", "<WindowSchedule ",
+                                                        "<PartitionTimeWindow ", "<Partition_Time_Window "};
+inline constexpr std::string_view kCoreAffinitiesSpellings[] = {"<CoreAffinities"};
+inline constexpr std::string_view kSharedScheduleSpellings[] = {"<Shared_Schedule ", "<SharedSchedule "};
 
 // Reads the element from its tag line up to its end tag. `schedule` is the
 // module schedule, or the open sub-schedule with multiple-core support.

@@ -32,9 +32,9 @@ void ReadPartitionScheduleChildren(TranslationContext& ctx, PartitionScheduleSco
       have_line = ReadWindow(ctx, scope, line);
       continue;
     }
-    if (StartsWith(tag, "<CoreAffinities")) {
+    if (BeginsWithSpelling(tag, ListOf(kCoreAffinitiesSpellings))) {
       ReadCoreAffinities(ctx, scope);
-    } else if (StartsWith(tag, "<Shared_Schedule ") || StartsWith(tag, "<SharedSchedule ")) {
+    } else if (BeginsWithSpelling(tag, ListOf(kSharedScheduleSpellings))) {
       ReadSharedSchedule(ctx, scope, tag, linked);
     } else if (!IsWindowEnd(tag)) {
       Warning(ctx, "Unexpected Partition_Schedule tag line:", tag);

@@ -11,7 +11,7 @@ namespace cfgxlate {
 
 void ParseRestartSchedule(TranslationContext& ctx, const char* tag_line, ModuleScheduleRecord& schedule) {
   RestartScheduleRecord& restart = schedule.RestartSchedules.emplace_back();
-  const char* core = FindAttribute(ctx.report, tag_line, "Core");
+  const char* core = FindAttribute(ctx, tag_line, "Core");
   if (core == nullptr) {
     FatalError(ctx,
                "No Core specified, or specified incorrectly, in Restart Partition_Schedule while in MultiCore mode:",

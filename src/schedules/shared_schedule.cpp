@@ -13,7 +13,7 @@ void ReadSharedSchedule(TranslationContext& ctx, PartitionScheduleScope& scope, 
                         std::unordered_set<int32_t>& linked) {
   // The NULLPartition has no entry whose Core could be compared.
   if (scope.null_partition) FatalError(ctx, "Cannot specify Shared_Schedule for NULLPartition:", tag_line);
-  const char* value = FindAttribute(ctx.report, tag_line, "PartitionIdentifier");
+  const char* value = FindAttribute(ctx, tag_line, "PartitionIdentifier");
   if (value == nullptr) FatalError(ctx, "Required PartitionIdentifier field missing:", tag_line);
   const int32_t identifier = ParseDecOrHex(ctx.report, value, tag_line);
   if (!linked.insert(identifier).second) FatalError(ctx, "Redundant Shared_Schedule specification:", tag_line);

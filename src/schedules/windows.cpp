@@ -19,7 +19,7 @@ constexpr char kUserDataPrefix[] = "WindowUserData";
 // `suffix` gets the rest of its name.
 const char* FindUserDataAttribute(TranslationContext& ctx, const char* tag_line, const char* from,
                                   std::string* suffix) {
-  return FindAttributePrefixFrom(ctx.report, tag_line, from, kUserDataPrefix, suffix);
+  return FindAttributePrefixFrom(ctx, tag_line, from, kUserDataPrefix, suffix);
 }
 
 void ReadUserDataAttributes(TranslationContext& ctx, PartitionScheduleScope& scope, const char* tag_line,
@@ -39,10 +39,10 @@ void ReadUserDataAttributes(TranslationContext& ctx, PartitionScheduleScope& sco
 
 // A WindowUserData child line.
 void ReadUserDataChild(TranslationContext& ctx, const char* tag_line, WindowRecord& window) {
-  const char* value = FindAttribute(ctx.report, tag_line, "Value");
+  const char* value = FindAttribute(ctx, tag_line, "Value");
   if (value == nullptr) FatalError(ctx, "Required Value field missing:", tag_line);
   const int32_t number = ParseDecOrHex(ctx.report, value, tag_line);
-  const char* description = FindAttribute(ctx.report, tag_line, "Description");
+  const char* description = FindAttribute(ctx, tag_line, "Description");
   WindowUserDataItem& item = window.UserData.emplace_back();
   item.Value = number;
   if (description != nullptr) {
@@ -54,9 +54,9 @@ void ReadUserDataChild(TranslationContext& ctx, const char* tag_line, WindowReco
 // A time as the seconds text, or nanoseconds printed as seconds.
 std::string WindowTimeText(TranslationContext& ctx, const char* tag_line, const char* seconds_name,
                            const char* nanoseconds_name, const char* missing) {
-  const char* value = FindAttribute(ctx.report, tag_line, seconds_name);
+  const char* value = FindAttribute(ctx, tag_line, seconds_name);
   if (value != nullptr) return AttributeText(value);
-  value = FindAttribute(ctx.report, tag_line, nanoseconds_name);
+  value = FindAttribute(ctx, tag_line, nanoseconds_name);
   if (value == nullptr) FatalError(ctx, missing, tag_line);
   return NanosecondsToSecondsText(ParseDecOrHex64(ctx.report, value, tag_line));
 }
@@ -95,7 +95,7 @@ bool ReadWindow(TranslationContext& ctx, PartitionScheduleScope& scope, TagLine&
   PartitionRecord& partition = scope.partition;
   partition.Windows.push_back(&window);
 
-  const char* value = FindAttribute(ctx.report, tag_line, "PartitionNameRef");
+  const char* value = FindAttribute(ctx, tag_line, "PartitionNameRef");
   if (value != nullptr) {
     if (scope.null_partition) FatalError(ctx, "Cannot specify PartitionNameRef for NULLPartition:", tag_line);
     if (!StartsWith(BlanksToUnderscores(AttributeText(value)), partition.LookupName())) {
@@ -106,8 +106,8 @@ bool ReadWindow(TranslationContext& ctx, PartitionScheduleScope& scope, TagLine&
   window.WindowStartSeconds = WindowStartText(ctx, tag_line);
   window.WindowDurationSeconds = WindowDurationText(ctx, tag_line);
 
-  value = FindAttribute(ctx.report, tag_line, "PartitionPeriodStart");
-  if (value == nullptr) value = FindAttribute(ctx.report, tag_line, "PeriodicProcessingStart");
+  value = FindAttribute(ctx, tag_line, "PartitionPeriodStart");
+  if (value == nullptr) value = FindAttribute(ctx, tag_line, "PeriodicProcessingStart");
   if (value != nullptr) {
     window.PartitionPeriodStart =
         ParseBoolean(ctx.report, value, "Invalid PartitionPeriodStart or PeriodicProcessingStart value: ", tag_line);
@@ -115,15 +115,15 @@ bool ReadWindow(TranslationContext& ctx, PartitionScheduleScope& scope, TagLine&
   }
 
   std::vector<std::string> semaphores;
-  for (value = FindAttribute(ctx.report, tag_line, "MinorFrameReleaseSemaphore"); value != nullptr;
-       value = FindAttributeFrom(ctx.report, tag_line, AfterValue(value), "MinorFrameReleaseSemaphore")) {
+  for (value = FindAttribute(ctx, tag_line, "MinorFrameReleaseSemaphore"); value != nullptr;
+       value = FindAttributeFrom(ctx, tag_line, AfterValue(value), "MinorFrameReleaseSemaphore")) {
     semaphores.push_back(AttributeText(value));
   }
   // Each one goes to the front of the list.
   window.MinorFrameReleaseSemaphores.assign(semaphores.rbegin(), semaphores.rend());
 
   while (NextTagLine(ctx, line)) {
-    if (!StartsWith(line.c_str(), "<WindowUserData ")) return true;
+    if (!BeginsWithSpelling(line, ListOf(kWindowUserDataSpellings))) return true;
     ReadUserDataChild(ctx, line.c_str(), window);
   }
   return false;

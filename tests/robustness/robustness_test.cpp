@@ -85,12 +85,12 @@ const std::vector<Input>& Inputs() {
 }
 
 // Switches put in front of the case's own, so that the damaged inputs also
-// reach the single-core, ROM-table and per-application paths, the
-// schedule check and the model of the run.
+// reach the single-core, ROM-table and per-application paths, the checks,
+// the memory map and the model of the run.
 const std::vector<std::vector<std::string>> kSwitchSets = {
     {},
-    {"-q0", "-m", "-y", "-r", "-a", "-t", "--check-schedule", "--model-json=m.json"},
-    {"-z", "-32", "-i", "-d", "-s", "-e2", "-checksum", "--check-schedule=error"},
+    {"-q0", "-m", "-y", "-r", "-a", "-t", "--check-schedule", "--check-memory", "--memory-svg=m.svg", "--model-json=m.json"},
+    {"-z", "-32", "-i", "-d", "-s", "-e2", "-checksum", "--check=error"},
 };
 
 // Runs the input with `file` replaced by `text` under each switch set; a

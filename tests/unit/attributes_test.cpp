@@ -13,7 +13,7 @@ template <typename Parse>
 auto WithValue(const std::string& value, Parse parse) {
   TestContext t;
   const std::string tag = "<Value V=\"" + value + "\"/>";
-  return parse(t.ctx.report, FindAttribute(t.ctx.report, tag.c_str(), "V"), tag.c_str());
+  return parse(t.ctx.report, FindAttribute(t.ctx, tag.c_str(), "V"), tag.c_str());
 }
 int32_t Dec(const std::string& value) { return WithValue(value, ParseDecOrHex); }
 int64_t Dec64(const std::string& value) { return WithValue(value, ParseDecOrHex64); }
@@ -34,33 +34,33 @@ std::string Text(const char* value) { return value == nullptr ? "(none)" : Attri
 TEST(FindAttribute, MatchesWholeNamesInAnyOrder) {
   TestContext t;
   const char* tag = "<Semaphore Name = \"A\" Kind=  \"Counting\"/>";
-  EXPECT_EQ(Text(FindAttribute(t.ctx.report, tag, "Name")), "A");
-  EXPECT_EQ(Text(FindAttribute(t.ctx.report, tag, "Kind")), "Counting");
-  EXPECT_EQ(FindAttribute(t.ctx.report, tag, "Kin"), nullptr);
-  EXPECT_EQ(FindAttribute(t.ctx.report, "<Semaphore/>", "Name"), nullptr);
+  EXPECT_EQ(Text(FindAttribute(t.ctx, tag, "Name")), "A");
+  EXPECT_EQ(Text(FindAttribute(t.ctx, tag, "Kind")), "Counting");
+  EXPECT_EQ(FindAttribute(t.ctx, tag, "Kin"), nullptr);
+  EXPECT_EQ(FindAttribute(t.ctx, "<Semaphore/>", "Name"), nullptr);
   // Values may hold ">" and spaces; the first of two equal names wins, and
   // searching on from a found value finds the next one.
-  EXPECT_EQ(Text(FindAttribute(t.ctx.report, "<Core ID=\"a > b\" Other=\"x\">", "Other")), "x");
+  EXPECT_EQ(Text(FindAttribute(t.ctx, "<Core ID=\"a > b\" Other=\"x\">", "Other")), "x");
   const char* repeated = "<Core ID=\"1\" Other=\"x\" ID=\"2\">";
-  const char* first = FindAttribute(t.ctx.report, repeated, "ID");
+  const char* first = FindAttribute(t.ctx, repeated, "ID");
   EXPECT_EQ(Text(first), "1");
-  const char* second = FindAttributeFrom(t.ctx.report, repeated, first, "ID");
+  const char* second = FindAttributeFrom(t.ctx, repeated, first, "ID");
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(Text(second), "2");
-  EXPECT_EQ(FindAttributeFrom(t.ctx.report, repeated, second, "ID"), nullptr);
+  EXPECT_EQ(FindAttributeFrom(t.ctx, repeated, second, "ID"), nullptr);
   // A value's closing quote ends it even with no blank after it.
-  EXPECT_EQ(Text(FindAttribute(t.ctx.report, "<A a=\"1\"b=\"2\">", "b")), "2");
+  EXPECT_EQ(Text(FindAttribute(t.ctx, "<A a=\"1\"b=\"2\">", "b")), "2");
 }
 
 TEST(FindAttribute, MalformedAttributesAreFatalOnlyWhenScanned) {
   TestContext t;
   const char* unclosed = "<Semaphore Name=\"A\" Kind=\"Counting>";
-  EXPECT_EQ(Text(FindAttribute(t.ctx.report, unclosed, "Name")), "A");
+  EXPECT_EQ(Text(FindAttribute(t.ctx, unclosed, "Name")), "A");
   const std::string expected = ErrorLine("Line 1 - XML tag line not well-formed:") + ErrorLine(unclosed);
-  EXPECT_EQ(FatalLines([&] { FindAttribute(t.ctx.report, unclosed, "Kind"); }), expected);
-  EXPECT_EQ(FatalLines([&] { FindAttribute(t.ctx.report, unclosed, "Priority"); }), expected);
+  EXPECT_EQ(FatalLines([&] { FindAttribute(t.ctx, unclosed, "Kind"); }), expected);
+  EXPECT_EQ(FatalLines([&] { FindAttribute(t.ctx, unclosed, "Priority"); }), expected);
   for (const char* bad : {"<Semaphore Name=\"", "<Semaphore Name=A/>", "<Semaphore Name x=\"A\"/>"}) {
-    EXPECT_EQ(FatalLines([&] { FindAttribute(t.ctx.report, bad, "Kind"); }),
+    EXPECT_EQ(FatalLines([&] { FindAttribute(t.ctx, bad, "Kind"); }),
               ErrorLine("Line 1 - XML tag line not well-formed:") + ErrorLine(bad));
   }
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "allocation/object_numbers.h"
 #include "gen/objtables/object_entries.h"
-#include "gen/objtables/object_numbering.h"
 #include "gen/objtables/object_tables.h"
 #include "run_helpers.h"
 

@@ -7,6 +7,7 @@
 
 #include "driver/long_options.h"
 #include "driver/options.h"
+#include "driver/sarif_request.h"
 #include "driver/translator.h"
 #include "run_helpers.h"
 
@@ -119,6 +120,46 @@ TEST(CommandLine, IntegrateFileAndOutputDirectory) {
   }
   EXPECT_EQ(Decode({"config.xml"}).IntegrateFileName, "config.int");
   EXPECT_EQ(Decode({"dir.v2/config"}).IntegrateFileName, "dir.v2/config.int");
+}
+
+// The log's name is found before decoding and past where decoding stops,
+// but never in a switch's value: "-o --sarif main.xml" names an integrate
+// file "--sarif", and a log there would overwrite the configuration. Where
+// decoding gets through, it finds the same name.
+TEST(CommandLine, TheLogIsNamedAsDecodingReadsTheArguments) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--sarif", "a.sarif", "c.xml"}, "a.sarif"},
+      {{"-O", "out.int", "--sarif", "a.sarif", "c.xml"}, "a.sarif"},  // -O: a usage error
+      {{"-b", "x", "--sarif=a.sarif", "c.xml"}, "a.sarif"},           // a fatal -b value
+      {{"--sarif", "a", "--sarif", "b", "c.xml", "-X"}, "b"},
+      {{"--sarif", "a", "--sarif=", "c.xml"}, "a"},  // an empty name is refused
+      {{"-o", "--sarif", "c.xml", "-X"}, ""},
+      {{"-oX", "--sarif", "c.xml", "-X"}, ""},
+      {{"-outputdir", "--sarif", "c.xml", "-X"}, ""},
+      {{"-lang", "--sarif", "c.xml", "-X"}, ""},  // -l always takes the next argument
+      {{"-K", "--sarif", "c.xml", "-X"}, ""},
+      {{"--depfile", "--sarif", "c.xml", "-X"}, ""},
+      {{"--diagnostics", "--sarif", "c.xml"}, ""},
+      // Values within the argument leave the next one alone.
+      {{"-o=x.int", "--sarif", "a", "c.xml"}, "a"},
+      {{"-outputdir=gen", "--sarif", "a", "c.xml"}, "a"},
+      {{"-k500", "--sarif", "a", "c.xml"}, "a"},
+      {{"--check-schedule", "--sarif", "a", "c.xml"}, "a"},
+      {{"-o", "--sarif", "--sarif", "a", "c.xml"}, "a"},
+  };
+  for (const auto& [args, name] : cases) {
+    std::vector<const char*> argv{"cfgxlate"};
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    const int argc = static_cast<int>(argv.size());
+    EXPECT_EQ(RequestedSarifFile(argc, argv.data()), name) << ::testing::PrintToString(args);
+    TestContext t;
+    try {
+      if (DecodeOptions(t.ctx, argc, argv.data())) {
+        EXPECT_EQ(t.ctx.settings.SarifFileName, name) << ::testing::PrintToString(args);
+      }
+    } catch (const FatalExit&) {
+    }
+  }
 }
 
 TEST(CommandLine, VerboseAndWarningSwitchesDependOnTheThirdCharacter) {

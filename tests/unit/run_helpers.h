@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,6 +118,24 @@ inline TagsRead ReadAllTags(TestContext& t, const std::string& name) {
   TagLine tag;
   while (NextTagLine(t.ctx, tag)) tags.emplace_back(t.ctx.reader.LineNumber, tag);
   return tags;
+}
+
+// A document's text with the manual page's escapes gone and every run of
+// blanks and line ends as one blank.
+inline std::string DocumentText(const std::string& relative_path) {
+  std::ifstream in(std::string(CFGXLATE_SOURCE_DIR) + "/" + relative_path);
+  std::stringstream raw;
+  raw << in.rdbuf();
+  std::string text;
+  for (char c : raw.str()) {
+    if (c == '\\') continue;
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      if (!text.empty() && text.back() != ' ') text += ' ';
+    } else {
+      text += c;
+    }
+  }
+  return text;
 }
 
 }  // namespace cfgxlate::test

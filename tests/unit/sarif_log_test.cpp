@@ -3,10 +3,10 @@
 // and findings that name their own rule.
 #include <gtest/gtest.h>
 
+#include "core/pinned_rule_ids.h"
 #include "run_helpers.h"
 #include "sarif/file_uri.h"
 #include "sarif/json_writer.h"
-#include "sarif/rule_ids.h"
 #include "sarif/sarif_log.h"
 
 namespace cfgxlate::test {
@@ -73,11 +73,12 @@ TEST(SarifLog, RulesComeFromTheReportOrFromTheMessage) {
   Warning(report, "Unexpected XML tag line:", "<Note/>");
   t.ctx.reader.FileName = "/abs/dir/m.xml";
   t.ctx.reader.LineNumber = 7;
-  Warning(report, overlap, "Windows overlap on one core.", "core 1: 0 ms to 5 ms");
+  Emit(report, ReportLevel::Warning, CurrentPosition(report), "Windows overlap on one core.", {"core 1: 0 ms to 5 ms"},
+       &overlap);
   Warning(report, "Unexpected XML tag line:", "<Other/>");
   const FatalExit fatal = [&] {
     try {
-      FatalError(report, overlap, "Windows overlap on one core.");
+      Emit(report, ReportLevel::Fatal, CurrentPosition(report), "Windows overlap on one core.", {}, &overlap);
     } catch (const FatalExit& f) {
       return f;
     }

@@ -115,7 +115,8 @@ TEST(ScheduleCheck, FindingsMarkTheWindowsTheyName) {
 }
 
 // What a log of the run will give as related places: the finding records
-// carry the other tag they name, and the windows the picture marks.
+// carry the other tag they name and what stands there, and the windows the
+// picture marks.
 TEST(ScheduleCheck, FindingsCarryTheOtherTagTheyName) {
   TestContext t;
   t.fs.files["a.xml"] = kMarked;
@@ -135,6 +136,8 @@ TEST(ScheduleCheck, FindingsCarryTheOtherTagTheyName) {
   EXPECT_EQ(findings[1].spot, &beta.Spot);
   EXPECT_EQ(findings[1].other, &alpha.Spot);
   EXPECT_EQ(findings[1].other->Line, 7);
+  EXPECT_EQ(findings[0].other_text, "");
+  EXPECT_EQ(findings[1].other_text, "The window of Alpha from 0 ms to 5 ms");
   EXPECT_EQ(findings[1].windows[0], &beta);
   EXPECT_EQ(findings[1].windows[1], &alpha);
 }
@@ -151,24 +154,6 @@ TEST(ScheduleCheck, ErrorFormWritesNothingAndOtherValuesAreRefused) {
     EXPECT_EQ(refused.status, 1) << option;
     EXPECT_NE(refused.err.find("\nusage: cfgxlate [options] xml_file [-o int_file]\n"), std::string::npos) << option;
   }
-}
-
-// A document's text with the manual page's escapes gone and every run of
-// blanks and line ends as one blank.
-std::string DocumentText(const std::string& relative_path) {
-  std::ifstream in(std::string(CFGXLATE_SOURCE_DIR) + "/" + relative_path);
-  std::stringstream raw;
-  raw << in.rdbuf();
-  std::string text;
-  for (char c : raw.str()) {
-    if (c == '\\') continue;
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      if (!text.empty() && text.back() != ' ') text += ' ';
-    } else {
-      text += c;
-    }
-  }
-  return text;
 }
 
 TEST(ScheduleCheck, RuleTableIsWhatTheManualAndReadmeSay) {

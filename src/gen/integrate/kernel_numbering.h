@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "allocation/object_numbers.h"
 #include "core/context.h"
-#include "gen/objtables/object_numbering.h"
 
 namespace cfgxlate {
 

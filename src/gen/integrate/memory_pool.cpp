@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "allocation/pool_size.h"
 #include "core/diagnostics.h"
 
 namespace cfgxlate {
@@ -9,14 +10,11 @@ namespace cfgxlate {
 namespace {
 
 void CheckMemoryPool(TranslationContext& ctx, PartitionRecord& p) {
-  uint32_t units = 5;
+  const uint32_t calculated = CalculatedPoolSize(ctx.settings, p, static_cast<uint32_t>(p.PoolUnits));
   const size_t threads = p.Processes.size() + p.Tasks.size();
-  units += static_cast<uint32_t>(threads);
   p.PoolUnits = static_cast<int32_t>(static_cast<uint32_t>(p.PoolUnits) + 2 * static_cast<uint32_t>(threads));
-  units += (static_cast<uint32_t>(p.PoolUnits) + 63) / 64;
-  const uint32_t calculated = static_cast<uint32_t>(ctx.settings.PageSize) * units;
 
-  if (p.MemoryPoolSize == -1 || (p.MemoryPoolPhysicalAddress != 0 && p.MemoryPoolSize == 0)) {
+  if (PoolSizeIsCalculated(p)) {
     p.MemoryPoolSize = static_cast<int32_t>(calculated);
   } else if (static_cast<uint32_t>(p.MemoryPoolSize) < calculated) {
     // Reported against the partition's definition, not the end of input.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "allocation/number_walk.h"
 #include "gen/objtables/linker_additions.h"
 #include "gen/objtables/module_hm_file.h"
 #include "gen/objtables/partition_numbering.h"
@@ -60,20 +61,19 @@ void GeneratePartitionTable(TranslationContext& ctx, ObjectTablesRun& run, Table
   }
   TextBuffer& out = own_file ? own_file->text : files.main.text;
 
-  PartitionNumbering numbering(partition, kernel ? settings.NextKernelObject : settings.FirstVirtualUserObject);
-  if (partition.NoObjects == 0) partition.PoolUnits += 16;
+  // The steps of TablePoolUnits (allocation/pool_size.h), in its order.
+  PartitionNumbering numbering(partition, FirstAutomaticNumber(settings, partition));
+  uint32_t pool_units = TableHeaderPoolUnits(partition);
 
   if (VerboseWanted(ctx)) Verbose(ctx, VerboseTableStart(ctx, partition, TaskObjectsWord(partition)));
   WriteOpeningLines(ctx, out, partition, first);
   WriteHeaderBytes(ctx, out, partition);
-  if (HasPlainChannelPort(partition)) {
-    partition.PortTaskObject = static_cast<int32_t>(numbering.Allocate(2) + 1);
-    partition.PoolUnits += 4;
-  }
+  const int32_t port_task = NumberPortTask(partition, numbering, pool_units);
+  if (port_task != 0) partition.PortTaskObject = port_task;
   WriteHeaderWords(settings, out, partition);
   WriteRecoveryActions(out, partition);
 
-  NumberPartitionObjects(ctx, run, partition, numbering);
+  pool_units += NumberPartitionObjects(ctx, run, partition, numbering);
   const size_t entry_count = numbering.entries.size();
   WritePartitionObjectList(ctx, out, partition, numbering.entries);
 
@@ -85,7 +85,8 @@ void GeneratePartitionTable(TranslationContext& ctx, ObjectTablesRun& run, Table
     ctx.settings.NextKernelObject = static_cast<int32_t>(numbering.taken.FindFreeObjectNumbers(numbering.cursor, 6));
   }
   if (own_file) own_file->Close();
-  partition.PoolUnits += static_cast<int32_t>(numbering.cursor);
+  pool_units += static_cast<uint32_t>(numbering.cursor);
+  partition.PoolUnits = static_cast<int32_t>(static_cast<uint32_t>(partition.PoolUnits) + pool_units);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "allocation/object_numbers.h"
 #include "core/context.h"
 #include "gen/objtables/object_entries.h"
-#include "gen/objtables/object_numbering.h"
 
 namespace cfgxlate {
 
@@ -17,26 +17,17 @@ struct ObjectTablesRun {
   int32_t ProcedureCounter = 0xFFFF;
 };
 
-struct PartitionNumbering {
-  explicit PartitionNumbering(const PartitionRecord& partition, int64_t first)
-      : taken(ReservedObjectNumbers(partition)), cursor(first) {}
+// The numbering of one partition, and the table entries that go with it.
+struct PartitionNumbering : NumberCursor {
+  using NumberCursor::NumberCursor;
 
-  // The first of n free numbers at or after the cursor; the cursor moves
-  // past them.
-  int64_t Allocate(int64_t count);
-
-  TakenObjectNumbers taken;
-  int64_t cursor;
   std::vector<ObjectEntry> entries;  // insertion order
 };
 
-// Whether a port of the partition is on a plain kernel channel, which needs
-// the partition's port task.
-bool HasPlainChannelPort(const PartitionRecord& partition);
-
 // Numbers every object of the partition in the documented kind order,
-// collects the entries and grows PoolUnits; verbose lines as it goes.
-void NumberPartitionObjects(TranslationContext& ctx, ObjectTablesRun& run, PartitionRecord& partition,
-                            PartitionNumbering& numbering);
+// collects the entries, verbose lines as it goes; returns the pool units
+// of the objects.
+uint32_t NumberPartitionObjects(TranslationContext& ctx, ObjectTablesRun& run, PartitionRecord& partition,
+                                PartitionNumbering& numbering);
 
 }  // namespace cfgxlate

@@ -1,4 +1,4 @@
-#include "gen/objtables/object_numbering.h"
+#include "allocation/object_numbers.h"
 
 #include <algorithm>
 #include <utility>
@@ -33,6 +33,12 @@ std::vector<int64_t> ReservedObjectNumbers(const PartitionRecord& partition) {
     for (int64_t i = 0; i < 4; ++i) numbers.push_back(int64_t{partition.ErrorProcessObject} + i);
   }
   return numbers;
+}
+
+int64_t NumberCursor::Allocate(int64_t count) {
+  const int64_t number = taken.FindFreeObjectNumbers(cursor, count);
+  cursor = number + count;
+  return number;
 }
 
 TakenObjectNumbers::TakenObjectNumbers(std::vector<int64_t> numbers) : numbers_(std::move(numbers)) {

@@ -1,5 +1,6 @@
-// Object numbers of one partition: the numbers users gave explicitly, and
-// the search for free runs of numbers among them.
+// Object numbers of one partition: the numbers users gave explicitly, the
+// search for free runs of numbers among them, and the cursor of the
+// automatic numbering.
 #pragma once
 
 #include <cstddef>
@@ -39,5 +40,19 @@ std::vector<int64_t> ReservedObjectNumbers(const PartitionRecord& partition);
 // a second number just below its own.
 bool TaskTakesTwoNumbers(const TaskRecord& task);
 bool ProcessTakesTwoNumbers(const ProcessRecord& process);
+
+// The automatic numbering of one partition: the numbers it must avoid and
+// where it stands.
+struct NumberCursor {
+  NumberCursor(const PartitionRecord& partition, int64_t first)
+      : taken(ReservedObjectNumbers(partition)), cursor(first) {}
+
+  // The first of `count` free numbers at or after the cursor; the cursor
+  // moves past them.
+  int64_t Allocate(int64_t count);
+
+  TakenObjectNumbers taken;
+  int64_t cursor;
+};
 
 }  // namespace cfgxlate

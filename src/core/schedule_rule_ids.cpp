@@ -1,0 +1,133 @@
+#include "core/schedule_rule_ids.h"
+
+namespace cfgxlate {
+
+const std::vector<PinnedRuleId>& ScheduleRuleIds() {
+  static const std::vector<PinnedRuleId> kRows = {
+      {"a-moduleschedule-with-this-scheduleidentifier-is-already-defined",
+       "A Module_Schedule with this ScheduleIdentifier is already defined:"},
+      {"cannot-specify-lockpriority-for-nullpartition", "Cannot specify LockPriority for NULLPartition:"},
+      {"cannot-specify-lockquantum-for-nullpartition", "Cannot specify LockQuantum for NULLPartition:"},
+      {"cannot-specify-lockslicing-for-nullpartition", "Cannot specify LockSlicing for NULLPartition:"},
+      {"cannot-specify-majorframereleasesemaphore-for-nullpartition",
+       "Cannot specify MajorFrameReleaseSemaphore for NULLPartition:"},
+      {"cannot-specify-moduleschedule-before-any-partitions-are-specified",
+       "Cannot specify Module_Schedule before any partitions are specified."},
+      {"cannot-specify-partitionduration-for-nullpartition", "Cannot specify PartitionDuration for NULLPartition:"},
+      {"cannot-specify-partitionname-for-nullpartition", "Cannot specify PartitionName for NULLPartition:"},
+      {"cannot-specify-partitionnameref-for-nullpartition", "Cannot specify PartitionNameRef for NULLPartition:"},
+      {"cannot-specify-partitionperiod-for-nullpartition", "Cannot specify PartitionPeriod for NULLPartition:"},
+      {"cannot-specify-perioddurationseconds-for-nullpartition",
+       "Cannot specify PeriodDurationSeconds for NULLPartition:"},
+      {"cannot-specify-periodseconds-for-nullpartition", "Cannot specify PeriodSeconds for NULLPartition:"},
+      {"cannot-specify-processcoreaffinity-or-taskcoreaffinity-for-nullpartition",
+       "Cannot specify ProcessCoreAffinity or TaskCoreAffinity for NULLPartition:"},
+      {"cannot-specify-schedulechangeaction-for-nullpartition",
+       "Cannot specify ScheduleChangeAction for NULLPartition:"},
+      {"cannot-specify-sharedschedule-for-nullpartition", "Cannot specify Shared_Schedule for NULLPartition:"},
+      {"cannot-specify-taskcoreaffinity-for-nullpartition", "Cannot specify TaskCoreAffinity for NULLPartition:"},
+      {"coldstart-or-coldrestart-not-allowed-as-schedulechangeaction-for-kernel-partition",
+       "COLD_START or COLD_RESTART not allowed as ScheduleChangeAction for Kernel partition:"},
+      {"core-attribute-only-supported-with-multicore-optionq",
+       "Core attribute only supported with MultiCore option(-q):"},
+      {"idle-not-allowed-as-schedulechangeaction-for-kernel-partition",
+       "IDLE not allowed as ScheduleChangeAction for Kernel partition:"},
+      {"incorrect-partitionidentifier-specification", "Incorrect PartitionIdentifier specification:"},
+      {"incorrect-schedulechangeaction", "Incorrect ScheduleChangeAction:"},
+      {"invalid-coreaffinities-specification", "Invalid CoreAffinities specification:"},
+      {"invalid-front-value", "Invalid Front value: "},
+      {"invalid-initialmoduleschedule-value", "Invalid InitialModuleSchedule value: "},
+      {"invalid-lockslicing-value", "Invalid LockSlicing value: "},
+      {"invalid-partitionduration-specification", "Invalid PartitionDuration specification:"},
+      {"invalid-partitionperiod-specification", "Invalid PartitionPeriod specification:"},
+      {"invalid-partitionperiodstart-or-periodicprocessingstart-value",
+       "Invalid PartitionPeriodStart or PeriodicProcessingStart value: "},
+      {"invalid-setmoduleschedule-value", "Invalid SetModuleSchedule value: "},
+      {"modulesubschedule-error", "Module_Sub_Schedule error:"},
+      {"modulesubschedule-not-defined", "Module_Sub_Schedule not defined:"},
+      {"modulesubschedule-tag-line-missing", "</Module_Sub_Schedule> tag line missing:"},
+      {"modulesubschedules-in-the-same-moduleschedule-have-different-core-specifications-for-a-partition-that-has-"
+       "logicalcores-set-to-true",
+       "Module_Sub_Schedules in the same Module_Schedule have different Core specifications for a partition that has "
+       "LogicalCores set to true:"},
+      {"multiple-modulesubschedules-in-the-same-moduleschedule-have-the-same-subscheduleidentifier",
+       "Multiple Module_Sub_Schedules in the same Module_Schedule have the same SubScheduleIdentifier:"},
+      {"multiple-schedules-with-initialmoduleschedule-set-to-true",
+       "Multiple schedules with InitialModuleSchedule set to true:"},
+      {"no-core-specified-in-partitionschedule-while-in-multicore-mode",
+       "No Core specified in Partition_Schedule while in MultiCore mode:"},
+      {"no-core-specified-or-specified-incorrectly-in-restart-partitionschedule-while-in-multicore-mode",
+       "No Core specified, or specified incorrectly, in Restart Partition_Schedule while in MultiCore mode:"},
+      {"partition-defined-in-multiple-modulesubschedules-within-the-same-moduleschedule-but-specifies-different-"
+       "paritionperiod-or-periodseconds-values",
+       "Partition defined in multiple Module_Sub_Schedules within the same Module_Schedule, but specifies different "
+       "ParitionPeriod or PeriodSeconds values:"},
+      {"partition-defined-in-multiple-modulesubschedules-within-the-same-moduleschedule-but-specifies-different-"
+       "partitionduration-or-perioddurationseconds-values",
+       "Partition defined in multiple Module_Sub_Schedules within the same ModuleSchedule, but specifies different "
+       "PartitionDuration or PeriodDurationSeconds values:"},
+      {"partition-defined-in-multiple-modulesubschedules-within-the-same-moduleschedule-but-specifies-different-"
+       "partitionperiod-or-periodseconds-values",
+       "Partition defined in multiple Module_Sub_Schedules within the same Module_Schedule, but specifies different "
+       "PartitionPeriod or PeriodSeconds values:"},
+      {"partition-defined-in-multiple-modulesubschedules-within-the-same-moduleschedule-but-specifies-different-"
+       "perioddurationseconds-values",
+       "Partition defined in multiple Module_Sub_Schedules within the same ModuleSchedule, but specifies different "
+       "PeriodDurationSeconds values:"},
+      {"partition-in-partitionschedule-not-yet-defined", "Partition in Partition_Schedule not yet defined:"},
+      {"partitionduration-or-perioddurationseconds-greater-than-partitionperiod-or-periodseconds",
+       "PartitionDuration or PeriodDurationSeconds greater than PartitionPeriod or PeriodSeconds:"},
+      {"partitionduration-value-out-of-range", "PartitionDuration value out of range:"},
+      {"partitionname-is-not-correct-in-partitionschedule-specification",
+       "PartitionName is not correct in Partition_Schedule specification:"},
+      {"partitionnameref-does-not-match-the-partitionschedule-specification",
+       "PartitionNameRef does not match the Partition_Schedule specification:"},
+      {"partitionperiod-value-out-of-range", "PartitionPeriod value out of range:"},
+      {"perioddurationseconds-value-out-of-range", "PeriodDurationSeconds value out of range:"},
+      {"periodseconds-value-out-of-range", "PeriodSeconds value out of range:"},
+      {"redundant-sharedschedule-specification", "Redundant Shared_Schedule specification:"},
+      {"required-coreid-field-missing", "Required CoreID field missing:"},
+      {"required-majorframeseconds-field-missing", "Required MajorFrameSeconds field missing:"},
+      {"required-partitionduration-or-perioddurationseconds-field-missing",
+       "Required PartitionDuration or PeriodDurationSeconds field missing:"},
+      {"required-partitionperiod-or-periodseconds-field-missing",
+       "Required PartitionPeriod or PeriodSeconds field missing:"},
+      {"required-scheduleidentifier-field-missing", "Required ScheduleIdentifier field missing:"},
+      {"required-schedulename-field-missing", "Required ScheduleName field missing:"},
+      {"required-subscheduleidentifier-field-missing", "Required SubScheduleIdentifier field missing:"},
+      {"required-value-field-missing", "Required Value field missing:"},
+      {"required-windowdurationseconds-or-duration-field-missing",
+       "Required WindowDurationSeconds or Duration field missing:"},
+      {"required-windowstartseconds-or-offset-field-missing", "Required WindowStartSeconds or Offset field missing:"},
+      {"restart-partitionschedule-not-allowed-when-not-in-multicore-mode",
+       "Restart Partition_Schedule not allowed when not in MultiCore mode:"},
+      {"schedulechangeaction-specifications-for-a-partition-must-be-the-same-across-modulesubschedules",
+       "ScheduleChangeAction specifications for a partition must be the same across Module_Sub_Schedules:"},
+      {"scheduleidentifier-value-out-of-range", "ScheduleIdentifier value out of range:"},
+      {"setmoduleschedule-value-must-be-the-same-for-all-instances-of-a-partition",
+       "SetModuleSchedule value must be the same for all instances of a partition:"},
+      {"sharedschedule-partition-cannot-be-linked-to-another-sharedschedule-partition",
+       "Shared_Schedule partition cannot be linked to another Shared_Schedule partition:"},
+      {"unexpected-moduleschedule-tag-line", "Unexpected Module_Schedule tag line:"},
+      {"unexpected-partitionschedule-tag-line", "Unexpected Partition_Schedule tag line:"},
+      {"warmstart-not-allowed-as-schedulechangeaction-for-kernel-partition",
+       "WARM_START not allowed as ScheduleChangeAction for Kernel partition:"},
+      {"windowuserdata-specification-required-with-nullpartition-partitionschedule",
+       "WindowUserData specification required with NULLPartition Partition_Schedule:"},
+      {"with-a-sharedschedule-the-core-specified-in-the-partitionschedule-must-match-that-of-the-schedule-being-shared",
+       "With a Shared_Schedule, the Core specified in the Partition_Schedule must match that of the schedule being "
+       "shared:"},
+      {"with-a-sharedschedule-the-sharedschedule-partitionschedule-must-come-after-the-partitionschedule-it-is-sharing",
+       "With a Shared_Schedule, the Shared_Schedule Partition_Schedule must come after the Partition_Schedule it is "
+       "sharing:"},
+      {"with-multicore-majorframeseconds-cannot-be-defined-in-moduleschedule-specification",
+       "With MultiCore, MajorFrameSeconds cannot be defined in Module_Schedule specification:"},
+      {"within-a-moduleschedule-multiple-partitionschedule-specifications-that-reference-the-same-partitionidentifier-"
+       "must-have-matching-core-specifications",
+       "Within a Module_Schedule, multiple Partition_Schedule specifications that reference the same "
+       "PartitionIdentifier must have matching Core specifications:"},
+  };
+  return kRows;
+}
+
+}  // namespace cfgxlate
