@@ -64,6 +64,7 @@ inline const std::vector<SwitchGroup>& SwitchGroups() {
       {{"", "--schedule-svg=x.svg"}},
       {{"", "--depfile=x.d"}},
       {{"", "--check-schedule", "--check-schedule=error"}},
+      {{"", "--model-json=x.json"}},
       {{"", "--check-memory", "--check-memory=error", "--check"}},
       {{"", "--memory-svg=m.svg"}},
   };

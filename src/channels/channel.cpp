@@ -3,6 +3,7 @@
 #include "channels/channel_end.h"
 #include "core/diagnostics.h"
 #include "reader/attributes.h"
+#include "reader/source_spots.h"
 #include "reader/tag_reader.h"
 #include "util/text.h"
 
@@ -57,6 +58,7 @@ bool ReadDestinationBlock(TranslationContext& ctx, ChannelState& state) {
 
 bool ReadChannel(TranslationContext& ctx, const char* tag_line) {
   ChannelRecord& channel = ctx.model.channels.Channels.emplace_back();
+  channel.Where = LineOfTag(ctx);
   if (const char* identifier = FindAttribute(ctx, tag_line, "ChannelIdentifier")) {
     channel.ChannelIdentifier = ParseDecOrHex(ctx.report, identifier, tag_line);
   }

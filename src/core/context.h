@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/reader_state.h"
 #include "core/reporter.h"
@@ -36,6 +37,10 @@ struct TranslationContext {
   // their temporaries. Fixed slots: a signal handler cannot allocate.
   static constexpr int kMaxOpenOutputs = 8;
   const OutputFile* OpenOutputs[kMaxOpenOutputs] = {};
+  // With --model-json: every generated file completed, in that order, with
+  // the size and SHA-256 of the bytes written.
+  bool DigestOutputs = false;
+  std::vector<FileDigest> WrittenFiles;
 };
 
 }  // namespace cfgxlate

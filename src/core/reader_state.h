@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -60,7 +61,11 @@ struct ReaderState {
   // in the order first opened: what the outputs depend on.
   std::vector<std::string> OpenedFiles;
   std::unordered_map<std::string, int32_t> OpenedFileIndex;
-  int32_t FileIndex = -1;     // of the file being read, in OpenedFiles
+  int32_t FileIndex = -1;  // of the file being read, in OpenedFiles
+  // With --model-json: each opened file's size and SHA-256 as read, parallel
+  // to OpenedFiles (complete once the file is closed).
+  bool DigestInputs = false;
+  std::deque<FileDigest> InputDigests;
   int64_t SpotsTaken = 0;     // source spots recorded so far, in reading order
   AttributeIndex Attributes;  // of the last tag line an attribute was looked up on
 };

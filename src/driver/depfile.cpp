@@ -1,7 +1,7 @@
 #include "driver/depfile.h"
 
-#include "core/diagnostics.h"
 #include "gen/integrate/integrate_file.h"
+#include "gen/output_file.h"
 #include "util/paths.h"
 
 namespace cfgxlate {
@@ -34,9 +34,6 @@ std::string DepFileText(TranslationContext& ctx) {
   return text;
 }
 
-void WriteDepFile(TranslationContext& ctx) {
-  const std::string& name = ctx.settings.DepFileName;
-  if (!ctx.fs.WriteFile(name, DepFileText(ctx))) FatalError(ctx, "Unable to open file:", name.c_str());
-}
+void WriteDepFile(TranslationContext& ctx) { WriteWholeFile(ctx, ctx.settings.DepFileName, DepFileText(ctx)); }
 
 }  // namespace cfgxlate

@@ -74,6 +74,8 @@ const std::vector<LongOption>& LongOptions() {
        "This listing, with the long options, on standard output"},
       {"memory-svg", OptionValue::kRequired, " <file>", SetFileName<&ModuleSettings::MemorySvgFileName>,
        "Draw the memory placements in <file> as an SVG memory map"},
+      {"model-json", OptionValue::kRequired, " <file>", SetFileName<&ModuleSettings::ModelJsonFileName>,
+       "Write the resolved configuration and the run's files to <file> as JSON"},
       {"print-schema", OptionValue::kNone, "", SetFlag<&ModuleSettings::PrintSchema>,
        "Print the XML Schema of the configuration files and exit"},
       {"sarif", OptionValue::kRequired, " <file>", SetFileName<&ModuleSettings::SarifFileName>,

@@ -1,5 +1,7 @@
 #include "driver/translator.h"
 
+#include <utility>
+
 #include "checks/check_report.h"
 #include "core/diagnostics.h"
 #include "core/documented_rules.h"
@@ -9,6 +11,7 @@
 #include "driver/sarif_request.h"
 #include "gen/integrate/integrate_file.h"
 #include "gen/memory_svg/memory_svg.h"
+#include "gen/model_json/model_json.h"
 #include "gen/objtables/object_tables.h"
 #include "gen/side/client_table.h"
 #include "gen/side/shadow_table.h"
@@ -24,8 +27,23 @@ namespace cfgxlate {
 
 namespace {
 
-void RunPhases(TranslationContext& ctx) {
+// With --model-json: what the model reports of the run itself.
+ModelRun ModelRunOf(int argc, const char* const* argv) {
+  ModelRun run;
+  run.version_text = VersionText();
+  run.version_text.pop_back();
+  for (int i = 1; i < argc; ++i) run.arguments.push_back(argv[i]);
+  return run;
+}
+
+// The translation proper, after the options.
+void RunPhases(TranslationContext& ctx, int argc, const char* const* argv) {
   DeriveSettings(ctx);
+  // The model lists every file read and written with its digest, taken as
+  // the bytes pass.
+  const bool model = !ctx.settings.ModelJsonFileName.empty();
+  ctx.reader.DigestInputs = model;
+  ctx.DigestOutputs = model;
   ReadConfiguration(ctx);
   // One view of the schedules' windows for every phase that reads them.
   const ScheduleIndex schedules = BuildScheduleIndex(ctx);
@@ -39,6 +57,8 @@ void RunPhases(TranslationContext& ctx) {
       FindingsEndRun(ctx.settings.CheckMemory, memory_findings.size())) {
     throw FatalExit{};
   }
+  ModelRun run = ModelRunOf(argc, argv);
+  run.first_kernel_object = ctx.settings.NextKernelObject;
   GenerateObjectTables(ctx);
   WriteIntegrateFile(ctx, schedules);
   if (ctx.model.partitions.ShadowTableWanted != 0) WriteShadowTable(ctx);
@@ -48,6 +68,11 @@ void RunPhases(TranslationContext& ctx) {
   if (!ctx.settings.MemorySvgFileName.empty()) WriteMemorySvg(ctx, placements, memory_findings);
   // Last: only a run that wrote everything leaves a dependency file.
   if (!ctx.settings.DepFileName.empty()) WriteDepFile(ctx);
+  // After every other output, so that it can list them all.
+  if (model) {
+    run.placements = std::move(placements);
+    WriteModelJson(ctx, schedules, run);
+  }
 }
 
 }  // namespace
@@ -68,7 +93,7 @@ int RunTranslator(int argc, const char* const* argv, FileSystem& fs, Console& co
       } else if (ctx.settings.PrintSchema) {
         console.Out(SchemaText());
       } else {
-        RunPhases(ctx);
+        RunPhases(ctx, argc, argv);
       }
     } else {
       EmitPlainText(ctx.report, UsageRule(), UsageText(ctx.report.ProgramName));

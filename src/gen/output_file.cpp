@@ -22,6 +22,7 @@ OutputStream::OutputStream(TranslationContext& ctx, std::string path)
     }
   }
   text.reserve(kChunk + kChunk / 4);
+  if (ctx_.DigestOutputs) sha_ = std::make_unique<Sha256>();
 }
 
 OutputStream::~OutputStream() {
@@ -32,6 +33,7 @@ void OutputStream::WriteOut() {
   // A file that cannot take its bytes is reported as one that cannot be
   // opened, the one message for an output that cannot be written.
   if (!file_->Write(text.data(), text.size())) FatalError(ctx_, "Unable to open file:", path_.c_str());
+  if (sha_ != nullptr) sha_->Update(text.data(), text.size());
   text.clear();
 }
 
@@ -40,6 +42,17 @@ void OutputStream::Close() {
   if (!file_->Commit()) FatalError(ctx_, "Unable to open file:", path_.c_str());
   if (slot_ >= 0) ctx_.OpenOutputs[slot_] = nullptr;
   slot_ = -1;
+  if (sha_ != nullptr) {
+    const uint64_t size = sha_->Size();
+    ctx_.WrittenFiles.push_back(FileDigest{path_, size, sha_->Finish()});
+    sha_.reset();
+  }
+}
+
+void WriteWholeFile(TranslationContext& ctx, const std::string& path, const std::string& text) {
+  OutputStream out(ctx, path);
+  out.text += text;
+  out.Close();
 }
 
 void Verbose(TranslationContext& ctx, const std::string& text) {

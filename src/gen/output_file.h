@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "util/sha256.h"
 #include "util/text_buffer.h"
 
 namespace cfgxlate {
@@ -18,6 +19,8 @@ std::string OutputPath(const TranslationContext& ctx, const std::string& file_na
 // gather in `text`, which Flush hands to the file once enough has gathered,
 // so no output is ever held whole; Close moves the complete file into place.
 // Destroyed before Close (a fatal error unwinding), it removes its temporary.
+// While the context's DigestOutputs is set, the bytes are hashed on their way
+// and Close adds the file to its WrittenFiles.
 class OutputStream {
  public:
   // Opens the file at `path`; "Unable to open file:" with the path when it
@@ -40,7 +43,12 @@ class OutputStream {
   std::string path_;
   std::unique_ptr<OutputFile> file_;
   int slot_ = -1;
+  std::unique_ptr<Sha256> sha_;
 };
+
+// A small generated file made whole in memory, written through an
+// OutputStream (so it is listed and removed on failure like the others).
+void WriteWholeFile(TranslationContext& ctx, const std::string& path, const std::string& text);
 
 // Text of the verbose dump (-e to standard output, -e2 to standard error),
 // written at once so that it keeps its place among warnings.

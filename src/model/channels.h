@@ -28,6 +28,7 @@ struct PortReference {
 
 struct ChannelRecord {
   int32_t ChannelIdentifier = 0;
+  SourceLine Where;  // the Channel tag
   std::string ChannelName;
   bool ChannelNameGiven = false;
   int32_t TransferMode = kPlainTransfer;

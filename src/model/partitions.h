@@ -29,6 +29,7 @@ constexpr uint8_t kStackSizeSpecified = 0x20;  // tasks only
 
 struct ProcessRecord {
   std::string Name;
+  SourceLine Where;  // the tag
   int32_t StackSize = 0;
   int32_t ClearStack = 0;
   int32_t FastPacketCache = 0;
@@ -36,11 +37,13 @@ struct ProcessRecord {
   int32_t ProcessUserIdentification = 0;
   int32_t LockPriority = 0;
   int32_t LockPrioritySpecified = 0;
+  int32_t StackRegionObject = 0;  // the kernel's region of its stack; 0: none
   uint64_t StackPhysicalAddress = 0;
 };
 
 struct TaskRecord {
   std::string Name;
+  SourceLine Where;  // the tag
   OptionalText EntryPoint;
   int32_t StackSize = 0;
   int32_t ClearStack = 0;
@@ -50,6 +53,7 @@ struct TaskRecord {
   int32_t Priority = 0;
   OptionalText PrioritySymbol;  // "$..." symbol, not given when a number
   int32_t MaximumPriority = 0;
+  int32_t StackRegionObject = 0;  // the kernel's region of its stack; 0: none
   OptionalText MaximumPrioritySymbol;
   int32_t StartIt = 1;
   int32_t TaskUserIdentification = 0;
@@ -62,6 +66,7 @@ struct TaskRecord {
 
 struct IODeviceRecord {
   std::string Name;
+  SourceLine Where;  // the tag
   std::string RegisteredName;
   bool RegisteredNameGiven = false;
   int32_t ObjectIndex = 0;
@@ -74,6 +79,7 @@ enum SemaphoreKind : int32_t { kBinarySemaphore = 0, kCountingSemaphore = 1, kHi
 
 struct SemaphoreRecord {
   std::string Name;
+  SourceLine Where;  // the tag
   int32_t Kind = 0;
   int32_t Value = 0;
   int32_t ObjectIndex = 0;
@@ -85,6 +91,7 @@ struct SemaphoreRecord {
 
 struct ClockRecord {
   std::string PhysicalClock;
+  SourceLine Where;  // the tag
   bool PhysicalClockGiven = false;
   std::string Name;
   int32_t SetTime = 1;
@@ -98,6 +105,7 @@ struct ClockRecord {
 
 struct LinkRecord {
   std::string Name;
+  SourceLine Where;  // the tag
   std::string PartitionName;
   std::string LinkedObjectName;
   // An AddressSpace element without Name / LinkedObjectName takes them from
@@ -112,6 +120,7 @@ struct LinkRecord {
 
 struct PartitionHMLinkRecord {
   std::string Name;
+  SourceLine Where;  // the tag
   std::string PartitionName;
   int32_t ObjectIndex = 0;
 };
@@ -124,6 +133,7 @@ constexpr int32_t SYSTEM_LIMIT_MESSAGE_SIZE = 16777215;
 // either kind reaches it through PortReference::Port().
 struct PortRecord {
   std::string Name;
+  SourceLine Where;  // the tag
   int32_t Direction = kSourcePort;
   PartitionRecord* Partition = nullptr;
   ChannelRecord* Channel = nullptr;
@@ -153,6 +163,7 @@ struct ConnectionRecord {
   int32_t ObjectNumber = -1;
   int32_t IsDestination = 0;
   uint8_t ObjectFlags = 0;
+  SourceLine Where{};  // the tag
 };
 
 // Access byte 1.
@@ -176,9 +187,11 @@ constexpr uint8_t kRegionIsMemoryBlock = 0x02;
 constexpr uint8_t kRegionUsedByCallbackValue = 0x04, kRegionUsedByCallbackGiven = 0x08;
 constexpr uint8_t kRegionUsedByKernelTaskValue = 0x10, kRegionUsedByKernelTaskGiven = 0x20;
 constexpr uint8_t kRegionCoreIdGiven = 0x40;
+constexpr uint8_t kRegionIsRequirement = 0x80;  // a Memory_Requirements element
 
 struct MemoryRegionRecord {
   std::string Name;
+  SourceLine Where;  // the tag
   OptionalText SharedRegionName;
   uint64_t PhysicalAddress = 0;
   uint64_t VirtualAddress = 0;
@@ -241,6 +254,10 @@ struct PartitionRecord {
   int64_t Period = 0;
   int64_t Duration = 0;
   int32_t ReleaseSemaphoreObject = 0;
+  // Kernel objects of the partition's section region and of its memory
+  // pool; 0: none (both set by the integrate file).
+  int32_t MemoryRegionObject = 0;
+  int32_t MemoryPoolObject = 0;
   std::deque<WindowRecord*> Windows;
   PartitionHMTableRecord* HMTable = nullptr;
   uint32_t ProcessLevelErrors = 0;

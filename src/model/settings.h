@@ -69,6 +69,7 @@ struct ModuleSettings {
   std::string DepFileName;          // empty: no depfile
   std::string ScheduleSvgFileName;  // empty: no picture
   std::string SarifFileName;        // empty: no SARIF log of the run
+  std::string ModelJsonFileName;    // empty: no model of the run
   DiagnosticsLayout Diagnostics = DiagnosticsLayout::Classic;
   CheckMode CheckSchedule = CheckMode::Off;
   CheckMode CheckMemory = CheckMode::Off;
@@ -85,9 +86,11 @@ struct ModuleSettings {
 };
 
 // Whether the reader keeps where memory placements were read: only a run
-// that names their tags (the memory check, the memory map) pays for it.
+// that names their tags (the memory check, the memory map, the model of the
+// run) pays for it.
 inline bool PlacementSpotsWanted(const ModuleSettings& settings) {
-  return settings.CheckMemory != CheckMode::Off || !settings.MemorySvgFileName.empty();
+  return settings.CheckMemory != CheckMode::Off || !settings.MemorySvgFileName.empty() ||
+         !settings.ModelJsonFileName.empty();
 }
 
 }  // namespace cfgxlate

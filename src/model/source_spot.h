@@ -9,6 +9,15 @@
 
 namespace cfgxlate {
 
+// Where an object's tag was read, kept on every object record: the line
+// (counted as for SourceSpot) and the file's index into the reader's list
+// of opened files. Two numbers, since a large module holds hundreds of
+// thousands of objects.
+struct SourceLine {
+  int32_t Line = 0;
+  int32_t FileIndex = -1;  // -1: not recorded
+};
+
 struct SourceSpot {
   int32_t Line = 0;
   int32_t FileIndex = -1;  // into the reader's list of opened files

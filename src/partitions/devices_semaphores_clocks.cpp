@@ -6,6 +6,7 @@
 #include "core/diagnostics.h"
 #include "partitions/object_attributes.h"
 #include "reader/attributes.h"
+#include "reader/source_spots.h"
 #include "util/text.h"
 
 namespace cfgxlate {
@@ -54,6 +55,7 @@ void ReadSemaphoreKind(TranslationContext& ctx, const char* tag_line, SemaphoreR
 
 void ReadIODevice(TranslationContext& ctx, const char* tag_line, PartitionRecord& partition) {
   IODeviceRecord device;
+  device.Where = LineOfTag(ctx);
   device.Name = oa::ReadRequiredName(ctx, tag_line, "Name", "Required Name field missing:");
   device.ObjectNumber = oa::ReadObjectNumber(ctx, tag_line, partition);
   device.ObjectFlags = oa::ReadUsedByFlags(ctx, tag_line);
@@ -67,6 +69,7 @@ void ReadIODevice(TranslationContext& ctx, const char* tag_line, PartitionRecord
 
 void ReadSemaphore(TranslationContext& ctx, const char* tag_line, PartitionRecord& partition) {
   SemaphoreRecord semaphore;
+  semaphore.Where = LineOfTag(ctx);
   semaphore.Name = oa::ReadRequiredName(ctx, tag_line, "Name", "Required Name field missing:");
   ReadSemaphoreKind(ctx, tag_line, semaphore);
   semaphore.ObjectNumber = oa::ReadObjectNumber(ctx, tag_line, partition);
@@ -84,6 +87,7 @@ void ReadSemaphore(TranslationContext& ctx, const char* tag_line, PartitionRecor
 
 void ReadClock(TranslationContext& ctx, const char* tag_line, PartitionRecord& partition) {
   ClockRecord clock;
+  clock.Where = LineOfTag(ctx);
   clock.Name = oa::ReadRequiredName(ctx, tag_line, "Name", "Required Name field missing:");
   if (const char* value = FindAttribute(ctx, tag_line, "PhysicalClock")) {
     clock.PhysicalClock = BlanksToUnderscores(AttributeText(value));

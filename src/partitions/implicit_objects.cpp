@@ -9,6 +9,7 @@ namespace {
 // table.
 void CreatePosixConnections(TranslationContext& ctx, PartitionRecord& partition) {
   ChannelRecord& channel = ctx.model.channels.Channels.emplace_back();
+  channel.Where = {partition.Spot.Line, partition.Spot.FileIndex};
   // Placed in front of anything already listed; the second goes in first.
   ConnectionRecord& destination = partition.Connections.emplace_front();
   ConnectionRecord& source = partition.Connections.emplace_front();
@@ -21,6 +22,7 @@ void CreatePosixConnections(TranslationContext& ctx, PartitionRecord& partition)
   for (ConnectionRecord* end : {&source, &destination}) {
     end->Partition = &partition;
     end->Channel = &channel;
+    end->Where = {partition.Spot.Line, partition.Spot.FileIndex};
   }
   channel.Source.Connection = &source;
   channel.Destinations.push_back(PortReference{nullptr, nullptr, &destination});
@@ -30,6 +32,7 @@ void CreateFaceClockDevice(PartitionRecord& partition) {
   IODeviceRecord& device = partition.IODevices.emplace_front();
   device.Name = partition.FACEClockWritePermissions == 1 ? "FACETimeReadWriteDev" : "FACETimeReadOnlyDev";
   device.ObjectNumber = 52;
+  device.Where = {partition.Spot.Line, partition.Spot.FileIndex};
 }
 
 }  // namespace

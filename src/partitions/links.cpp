@@ -3,6 +3,7 @@
 #include "core/diagnostics.h"
 #include "partitions/object_attributes.h"
 #include "reader/attributes.h"
+#include "reader/source_spots.h"
 #include "util/text.h"
 
 namespace cfgxlate {
@@ -14,6 +15,7 @@ void ReadLink(TranslationContext& ctx, const char* tag_line, PartitionRecord& pa
   // LinkedObjectName default to that partition's name.
   const bool address_space = StartsWith(tag_line, "<AddressSpace ");
   LinkRecord link;
+  link.Where = LineOfTag(ctx);
   link.PartitionName = oa::ReadRequiredName(ctx, tag_line, "PartitionName", "Link must specify PartitionName.");
   if (const char* value = FindAttribute(ctx, tag_line, "Name")) {
     link.Name = BlanksToUnderscores(AttributeText(value));
@@ -40,6 +42,7 @@ void ReadLink(TranslationContext& ctx, const char* tag_line, PartitionRecord& pa
 
 void ReadPartitionHMLink(TranslationContext& ctx, const char* tag_line, PartitionRecord& partition) {
   PartitionHMLinkRecord link;
+  link.Where = LineOfTag(ctx);
   link.Name = oa::ReadRequiredName(ctx, tag_line, "Name", "Required Name field missing:");
   link.PartitionName = oa::ReadRequiredName(ctx, tag_line, "PartitionName", "Required ParitionName field missing:");
   partition.HMLinks.push_back(std::move(link));

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <cstring>
+#include <iterator>
 
 #include "core/diagnostics.h"
 #include "reader/attributes.h"
@@ -10,15 +11,6 @@
 namespace cfgxlate {
 
 namespace {
-
-struct AccessKeyword {
-  const char* word;
-  uint8_t MemoryRegionRecord::*byte;
-  uint8_t value_bit;
-  uint8_t given_bit;
-  const char* message;
-  const char* other_spelling_suffix;  // Read_Only means Read
-};
 
 // Tried in this order at each cursor position.
 constexpr AccessKeyword kAccessKeywords[] = {
@@ -64,6 +56,11 @@ const char* NextUnderscoreOrQuote(const char* p) {
 }
 
 }  // namespace
+
+const std::vector<AccessKeyword>& AccessKeywords() {
+  static const std::vector<AccessKeyword> keywords(std::begin(kAccessKeywords), std::end(kAccessKeywords));
+  return keywords;
+}
 
 std::vector<std::pair<std::string_view, std::string_view>> AccessKeywordSpellings() {
   std::vector<std::pair<std::string_view, std::string_view>> spellings;

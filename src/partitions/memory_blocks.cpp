@@ -4,6 +4,7 @@
 #include "partitions/memory_regions.h"
 #include "partitions/partition_lookup.h"
 #include "reader/attributes.h"
+#include "reader/source_spots.h"
 #include "reader/tag_reader.h"
 #include "util/text.h"
 
@@ -48,6 +49,7 @@ void ReadMemoryBlock(TranslationContext& ctx, const char* tag_line) {
   MemoryRegionRecord& block = partition.MemoryRegions.emplace_front();
   block.Name = std::move(block_name);
   block.Flags = kRegionNamed | kRegionIsMemoryBlock;
+  block.Where = LineOfTag(ctx);
 
   if (const char* size = FindAttributeEither(ctx, tag_line, "SizeBytes", "Size")) {
     block.Size = static_cast<uint64_t>(ParseDecOrHex64(ctx.report, size, tag_line));

@@ -34,7 +34,9 @@ void ReadMemoryRegion(TranslationContext& ctx, const char* tag_line, PartitionRe
   if (type != nullptr && strncasecmp(type, "Data\"", 5) == 0) type_bits = kTypeData;
 
   MemoryRegionRecord& region = partition.MemoryRegions.emplace_back();
+  region.Where = LineOfTag(ctx);
   region.Access3 |= type_bits;
+  if (requirement) region.Flags |= kRegionIsRequirement;
 
   if (const char* size = FindAttributeEither(ctx, tag_line, "SizeBytes", "Size")) {
     region.Size = static_cast<uint64_t>(ParseDecOrHex64(ctx.report, size, tag_line));

@@ -39,6 +39,7 @@ void ReadProcess(TranslationContext& ctx, const char* tag_line, PartitionRecord&
     FatalError(ctx, "Cannot specify ARINC653 objects if NoObjects is true or ARINC653Partition is false:", tag_line);
   }
   ProcessRecord process;
+  process.Where = LineOfTag(ctx);
   process.Name = oa::ReadRequiredName(ctx, tag_line, "Name", "Required Name field missing:");
   const char* stack_size = FindAttribute(ctx, tag_line, "StackSize");
   if (stack_size == nullptr) FatalError(ctx, "Missing StackSize specification:", tag_line);
@@ -59,6 +60,7 @@ void ReadProcess(TranslationContext& ctx, const char* tag_line, PartitionRecord&
 
 void ReadTask(TranslationContext& ctx, const char* tag_line, PartitionRecord& partition) {
   TaskRecord task;
+  task.Where = LineOfTag(ctx);
   task.Name = oa::ReadRequiredName(ctx, tag_line, "Name", "Required Name field missing:");
   if (const char* value = FindAttribute(ctx, tag_line, "EntryPoint")) {
     task.EntryPoint = BlanksToUnderscores(AttributeText(value));

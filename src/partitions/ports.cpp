@@ -7,6 +7,7 @@
 #include "core/diagnostics.h"
 #include "partitions/object_attributes.h"
 #include "reader/attributes.h"
+#include "reader/source_spots.h"
 #include "util/text.h"
 
 namespace cfgxlate {
@@ -123,6 +124,7 @@ void ReadPortStart(TranslationContext& ctx, const char* tag_line, PartitionRecor
                    const char* direction_message, PortRecord& port) {
   CheckPortsAllowed(ctx, tag_line, partition);
   port.Partition = &partition;
+  port.Where = LineOfTag(ctx);
   port.Name = ReadPortName(ctx, tag_line);
   port.Direction = ReadDirection(ctx, tag_line, direction_message);
   port.MaxMessageSize = ReadMaxMessageSize(ctx, tag_line);
@@ -161,6 +163,7 @@ void ReadQueuingPort(TranslationContext& ctx, const char* tag_line, PartitionRec
 
 void ReadConnection(TranslationContext& ctx, const char* tag_line, PartitionRecord& partition) {
   ConnectionRecord connection;
+  connection.Where = LineOfTag(ctx);
   connection.Partition = &partition;
   connection.Name = ReadPortName(ctx, tag_line);
   connection.ObjectNumber = oa::ReadObjectNumber(ctx, tag_line, partition);

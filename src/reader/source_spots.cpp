@@ -12,4 +12,6 @@ SourceSpot SpotOfTag(TranslationContext& ctx, const char* tag_line) {
   return spot;
 }
 
+SourceLine LineOfTag(const TranslationContext& ctx) { return SourceLine{ctx.reader.LineNumber, ctx.reader.FileIndex}; }
+
 }  // namespace cfgxlate

@@ -12,6 +12,8 @@ namespace cfgxlate {
 // The spot of `tag_line`, which must be the tag line just read.
 SourceSpot SpotOfTag(TranslationContext& ctx, const char* tag_line);
 
+// The line and file of the tag just read.
+SourceLine LineOfTag(const TranslationContext& ctx);
 // Keeps the spot of `tag_line` for `record`, a memory placement just read,
 // in a run that wants them (PlacementSpotsWanted).
 template <typename Record>

@@ -122,10 +122,14 @@ bool HandOut(TranslationContext& ctx, const char* tag, TagLine& tag_line) {
   return true;
 }
 
-// Makes `name` the file being read; each name is listed once.
+// Makes the file just opened the current one; a file opened for the first
+// time is listed (and, when asked for, hashed as it is read).
 void RecordOpenedFile(ReaderState& r, const std::string& name) {
   const auto inserted = r.OpenedFileIndex.emplace(name, static_cast<int32_t>(r.OpenedFiles.size()));
-  if (inserted.second) r.OpenedFiles.push_back(name);
+  if (inserted.second) {
+    r.OpenedFiles.push_back(name);
+    if (r.DigestInputs) r.File->DigestInto(&r.InputDigests.emplace_back(FileDigest{name, 0, {}}));
+  }
   r.FileIndex = inserted.first->second;
 }
 

@@ -21,6 +21,19 @@ std::unique_ptr<InputFile> FileSystem::OpenForReading(const std::string& path) {
   return file;
 }
 
+void InputFile::DigestInto(FileDigest* digest) {
+  digest_ = digest;
+  sha_ = std::make_unique<Sha256>();
+}
+
+void InputFile::FinishDigest() {
+  while (Refill()) {
+  }
+  digest_->size = sha_->Size();
+  digest_->sha256 = sha_->Finish();
+  sha_.reset();
+}
+
 namespace {
 
 // Blocks read from the host at once.

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "util/paths.h"
+#include "util/sha256.h"
 
 namespace cfgxlate {
 
@@ -35,9 +36,14 @@ class InputFile {
   void Skip(size_t count) { next_ += count; }
   // Closes the file; false when the system reports an error.
   bool Close() {
+    if (sha_ != nullptr) FinishDigest();
     LeaveOpenInputs();
     return Release();
   }
+  // From the first byte on, every block handed out is hashed; Close reads
+  // what was not taken yet, so that `digest` (which must outlive the file)
+  // then holds the whole file's size and SHA-256. Called before any read.
+  void DigestInto(FileDigest* digest);
 
  protected:
   // The next block of the file, valid until the next call; false at the end.
@@ -54,8 +60,10 @@ class InputFile {
       return false;
     }
     end_ = next_ + size;
+    if (sha_ != nullptr) sha_->Update(next_, size);
     return true;
   }
+  void FinishDigest();
   void LeaveOpenInputs() {
     if (open_inputs_ != nullptr) --*open_inputs_;
     open_inputs_ = nullptr;
@@ -64,6 +72,8 @@ class InputFile {
   const char* end_ = nullptr;
   // The file system's count of open inputs, while this one is among them.
   int* open_inputs_ = nullptr;
+  std::unique_ptr<Sha256> sha_;  // while a digest is asked for
+  FileDigest* digest_ = nullptr;
 };
 
 // A generated file while it is written. The bytes go to a temporary beside

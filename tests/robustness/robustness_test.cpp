@@ -85,11 +85,11 @@ const std::vector<Input>& Inputs() {
 }
 
 // Switches put in front of the case's own, so that the damaged inputs also
-// reach the single-core, ROM-table and per-application paths, the checks
-// and the memory map.
+// reach the single-core, ROM-table and per-application paths, the checks,
+// the memory map and the model of the run.
 const std::vector<std::vector<std::string>> kSwitchSets = {
     {},
-    {"-q0", "-m", "-y", "-r", "-a", "-t", "--check-schedule", "--check-memory", "--memory-svg=m.svg"},
+    {"-q0", "-m", "-y", "-r", "-a", "-t", "--check-schedule", "--check-memory", "--memory-svg=m.svg", "--model-json=m.json"},
     {"-z", "-32", "-i", "-d", "-s", "-e2", "-checksum", "--check=error"},
 };
 

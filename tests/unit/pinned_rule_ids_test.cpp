@@ -323,7 +323,7 @@ class MessageScan {
   }
 
   // The field's place in its struct, then that place in every braced
-  // initializer of the struct.
+  // initializer of the struct, in every file.
   // NOLINTNEXTLINE(misc-no-recursion): follows a value through calls; Resolve stops at depth 12
   void ResolveField(const SourceFile& at, const std::string& field, int depth) {
     for (const SourceFile& f : files_) {
@@ -339,7 +339,11 @@ class MessageScan {
             found = index;
           }
         }
-        if (found >= 0) return ResolveInitializers(f, f.tokens[k + 1].text, static_cast<size_t>(found), depth);
+        if (found < 0) continue;
+        // A struct a header declares may be filled in any file.
+        for (const SourceFile& g : files_)
+          ResolveInitializers(g, f.tokens[k + 1].text, static_cast<size_t>(found), depth);
+        return;
       }
     }
     problems.push_back(at.name + ": no struct has the field " + field);

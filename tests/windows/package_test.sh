@@ -19,8 +19,8 @@ done
 version=$(sed -n 's/^project(cfgxlate VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
 zip=$build/cfgxlate-$version-win64.zip
 if [ -f "$zip" ]; then
-  listing=$(unzip -Z1 "$zip" | sort | tr '\n' ' ')
-  [ "$listing" = "cfgxlate-$version-win64/catalog.xml cfgxlate-$version-win64/cfgxlate.exe cfgxlate-$version-win64/cfgxlate.html cfgxlate-$version-win64/cfgxlate.xsd " ] ||
+  listing=$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')
+  [ "$listing" = "cfgxlate-$version-win64/catalog.xml cfgxlate-$version-win64/cfgxlate-model.schema.json cfgxlate-$version-win64/cfgxlate.exe cfgxlate-$version-win64/cfgxlate.html cfgxlate-$version-win64/cfgxlate.xsd " ] ||
     fail "$zip holds: $listing"
   unzip -p "$zip" "cfgxlate-$version-win64/cfgxlate.html" | grep -q -- '--depfile' || fail "the HTML manual lacks --depfile"
 else

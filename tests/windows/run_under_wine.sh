@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the cross-built cfgxlate.exe under Wine against the same expected
 # files as the Linux build: every end-to-end case, the example, an interrupt
-# while reading, and the Windows path forms. Wine gets a prefix of its own in
-# the build directory and prints nothing of its own.
+# while reading, the model of a run, and the Windows path forms. Wine gets a
+# prefix of its own in the build directory and prints nothing of its own.
 # usage: run_under_wine.sh BUILD_DIR [JOBS]   (BUILD_DIR holds cfgxlate.exe)
 set -u
 build=$(cd "$1" && pwd)
@@ -53,6 +53,7 @@ run() {  # what script arguments...
 }
 run "example" "$tests/example_test.sh" "$wrapper" "$tests/../examples/module.xml"
 run "interrupt while reading" "$tests/interrupt_test.sh" "$wrapper" --reading-only
+run "model of the run" "$tests/model_json_bytes_test.sh" "$wrapper" "$tests/golden" "$tests/model_json/single_core.json"
 run "Windows path forms" "$tests/windows/windows_paths_test.sh" "$exe" "$tests/golden/objtables_single_core/expected"
 [ $failed -eq 0 ] && echo "under Wine: all passed"
 exit $failed

@@ -86,15 +86,18 @@ void WritePhysicalRegion(TranslationContext& ctx, TextBuffer& out, KernelNumberi
   EndObject(out);
 }
 
-void WriteStackRegion(const ModuleSettings& settings, TextBuffer& out, KernelNumbering& numbering,
-                      const std::string& name, uint64_t address, int32_t stack_size, bool clear) {
-  BeginObject(out, numbering.Allocate(1));
+// Returns the region's number.
+int32_t WriteStackRegion(const ModuleSettings& settings, TextBuffer& out, KernelNumbering& numbering,
+                         const std::string& name, uint64_t address, int32_t stack_size, bool clear) {
+  const int32_t number = numbering.Allocate(1);
+  BeginObject(out, number);
   APPEND_FORMAT(out, "\t\tMemoryRegion\tMR_%s_Stack\n", name.c_str());
   APPEND_FORMAT(out, "\t\tFirst\t\t0x%llx\n", static_cast<unsigned long long>(address));
   APPEND_FORMAT(out, "\t\tLength\t\t%d\n",
                 static_cast<int32_t>(StackRound(settings, static_cast<uint32_t>(stack_size))));
   if (clear) out += "\t\tClear\t\ttrue\n";
   EndObject(out);
+  return number;
 }
 
 // The kernel objects that belong to one partition, in the documented order.
@@ -103,7 +106,8 @@ void WritePartitionKernelObjects(TranslationContext& ctx, TextBuffer& out, Kerne
   const ModuleSettings& settings = ctx.settings;
   const bool kernel = p.KernelPartition != 0;
   if (!kernel && settings.PerApplicationTables == 0) {
-    BeginObject(out, numbering.Allocate(1));
+    p.MemoryRegionObject = numbering.Allocate(1);
+    BeginObject(out, p.MemoryRegionObject);
     out += "\t\tMemoryRegion\n";
     APPEND_FORMAT(out, "\t\tName\t\tMR_%s\n", p.PartitionName.c_str());
     APPEND_FORMAT(out, "\t\tSection\t\t.mr_rweu_%s\n", p.PartitionName.c_str());
@@ -135,7 +139,8 @@ void WritePartitionKernelObjects(TranslationContext& ctx, TextBuffer& out, Kerne
   if (kernel) return;
 
   if (p.MemoryPoolPhysicalAddress != 0) {
-    BeginObject(out, numbering.Allocate(1));
+    p.MemoryPoolObject = numbering.Allocate(1);
+    BeginObject(out, p.MemoryPoolObject);
     APPEND_FORMAT(out, "\t\tMemoryRegion\tMR_%s_MemoryPool\n", p.PartitionName.c_str());
     APPEND_FORMAT(out, "\t\tFirst\t\t0x%llx\n", static_cast<unsigned long long>(p.MemoryPoolPhysicalAddress));
     APPEND_FORMAT(out, "\t\tLength\t\t%d\n",
@@ -147,15 +152,15 @@ void WritePartitionKernelObjects(TranslationContext& ctx, TextBuffer& out, Kerne
     if (region.AddressSpace.Given() && region.AddressSpace.Text() == "KernelSpace") continue;
     WritePhysicalRegion(ctx, out, numbering, regions, region);
   }
-  for (const ProcessRecord& process : p.Processes) {
+  for (ProcessRecord& process : p.Processes) {
     if (process.StackPhysicalAddress == 0) continue;
-    WriteStackRegion(settings, out, numbering, process.Name, process.StackPhysicalAddress, process.StackSize,
-                     process.ClearStack != 0);
+    process.StackRegionObject = WriteStackRegion(settings, out, numbering, process.Name, process.StackPhysicalAddress,
+                                                 process.StackSize, process.ClearStack != 0);
   }
-  for (const TaskRecord& task : p.Tasks) {
+  for (TaskRecord& task : p.Tasks) {
     if (task.StackPhysicalAddress == 0) continue;
-    WriteStackRegion(settings, out, numbering, task.Name, task.StackPhysicalAddress, task.StackSize,
-                     task.ClearStack != 0);
+    task.StackRegionObject = WriteStackRegion(settings, out, numbering, task.Name, task.StackPhysicalAddress,
+                                              task.StackSize, task.ClearStack != 0);
   }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/diagnostics.h"
+#include "gen/output_file.h"
 #include "gen/svg/svg_layout.h"
 #include "gen/svg/svg_legend.h"
 #include "gen/svg/svg_panel.h"
@@ -53,8 +53,7 @@ std::string RenderScheduleSvg(const SchedulePicture& picture) {
 
 void WriteScheduleSvg(TranslationContext& ctx, const ScheduleIndex& index, const ScheduleFindings& findings) {
   const std::string& name = ctx.settings.ScheduleSvgFileName;
-  const std::string text = RenderScheduleSvg(BuildSchedulePicture(ctx, index, findings));
-  if (!ctx.fs.WriteFile(name, text)) FatalError(ctx, "Unable to open file:", name.c_str());
+  WriteWholeFile(ctx, name, RenderScheduleSvg(BuildSchedulePicture(ctx, index, findings)));
 }
 
 }  // namespace cfgxlate
