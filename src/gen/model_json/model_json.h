@@ -20,7 +20,7 @@ struct ModelRun {
   std::string version_text;            // as --version prints it, without its new line
   std::vector<std::string> arguments;  // after the program name
   int32_t first_kernel_object = 0;     // NextKernelObject as the object tables began
-  std::vector<Placement> placements;  // as the memory check gathers them
+  std::vector<Placement> placements;   // as the memory check gathers them
 };
 
 // Writes ctx.settings.ModelJsonFileName, under the name as given.
