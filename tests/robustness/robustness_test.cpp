@@ -89,7 +89,8 @@ const std::vector<Input>& Inputs() {
 // the memory map and the model of the run.
 const std::vector<std::vector<std::string>> kSwitchSets = {
     {},
-    {"-q0", "-m", "-y", "-r", "-a", "-t", "--check-schedule", "--check-memory", "--memory-svg=m.svg", "--model-json=m.json"},
+    {"-q0", "-m", "-y", "-r", "-a", "-t", "--check-schedule", "--check-memory", "--memory-svg=m.svg",
+     "--model-json=m.json"},
     {"-z", "-32", "-i", "-d", "-s", "-e2", "-checksum", "--check=error"},
 };
 
