@@ -92,7 +92,8 @@ std::string ByteCount(long double bytes) {
     bytes /= 1024.0L;
     ++unit;
   }
-  std::string number = Format("%.1Lf", bytes);
+  // Printed as a double: the Windows C library has no long double format.
+  std::string number = Format("%.1f", static_cast<double>(bytes));
   if (number.size() > 2 && number.compare(number.size() - 2, 2, ".0") == 0) number.resize(number.size() - 2);
   return number + " " + kUnits[unit];
 }

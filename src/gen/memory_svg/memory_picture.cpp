@@ -92,7 +92,7 @@ void WriteSharedLinks(std::string& out, const MapWriter& w, const AddressAxis& a
     const double y0 = lanes_top + kLaneStep * static_cast<double>(list.front()) + kLaneBarHeight / 2;
     const double y1 = lanes_top + kLaneStep * static_cast<double>(list.back()) + kLaneBarHeight / 2;
     out += "<g class=\"shared-link\"><title>" +
-           XmlEscape(Format("region shared by %zu partitions at ", list.size()) +
+           XmlEscape(Format("region shared by %llu partitions at ", static_cast<unsigned long long>(list.size())) +
                      HexRange(range.first, range.first + (range.second - 1))) +
            "</title><line x1=\"" + Coordinate(x) + "\" y1=\"" + Coordinate(y0) + "\" x2=\"" + Coordinate(x) +
            "\" y2=\"" + Coordinate(y1) + "\" stroke=\"#202020\" stroke-width=\"1.5\" stroke-dasharray=\"3 2\"/>";
