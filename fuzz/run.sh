@@ -63,7 +63,7 @@ dict=$build/translator.dict
   echo 'xinclude="<xi:include href=\"c.xml\"/>"'
   echo 'included="<IncludedPartitions>"'
   echo 'includedxml="<IncludedXML>"'
-  grep -o '"[A-Za-z_][A-Za-z0-9_:]*"' src/reader/vocabulary.cpp | tr -d '"' | sort -u |
+  grep -ho '"[A-Za-z_][A-Za-z0-9_:]*"' src/reader/vocabulary*.cpp | tr -d '"' | sort -u |
     while read -r word; do
       echo "\"<$word \""
       echo "\" $word=\\\"\""
