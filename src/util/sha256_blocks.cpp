@@ -67,12 +67,23 @@ void Sha256BlocksPortable(uint32_t state[8], const uint8_t* blocks, size_t count
 
 #ifdef CFGXLATE_SHA_EXTENSIONS
 
-bool Sha256CpuInstructionsAvailable() {
+namespace {
+
+bool ProbeSha256CpuInstructions() {
   unsigned a = 0, b = 0, c = 0, d = 0;
   if (__get_cpuid(1, &a, &b, &c, &d) == 0) return false;
   const bool ssse3 = (c & bit_SSSE3) != 0, sse41 = (c & bit_SSE4_1) != 0;
   if (__get_cpuid_count(7, 0, &a, &b, &c, &d) == 0) return false;
   return ssse3 && sse41 && (b & bit_SHA) != 0;
+}
+
+}  // namespace
+
+// Asked once: in a virtual machine every CPUID traps to the host, and a run
+// digests hundreds of files.
+bool Sha256CpuInstructionsAvailable() {
+  static const bool available = ProbeSha256CpuInstructions();
+  return available;
 }
 
 #define CFGXLATE_SHA_TARGET __attribute__((target("sha,ssse3,sse4.1")))
