@@ -4,6 +4,8 @@
 # blanks), and compares the exit status with <case>/status, standard error
 # with <case>/stderr (empty when absent), standard output with <case>/stdout
 # (empty when absent), and the files the run left behind with <case>/expected.
+# Files named in <case>/unchecked (one a line) must be written too, but their
+# bytes are not compared: a case about one output need not freeze the others.
 # A case with <case>/plain_args instead compares the files left behind with
 # those of a second run, in a fresh copy, with those arguments: for options
 # that must not change any output.
@@ -48,13 +50,13 @@ if [ -f "$case_dir/plain_args" ]; then
   done < "$work/wanted"
   exit $failed
 fi
-if [ -d "$case_dir/expected" ]; then
-  (cd "$case_dir/expected" && find . -type f | sort) > "$work/wanted"
-else
-  : > "$work/wanted"
-fi
+: > "$work/compared"
+[ -d "$case_dir/expected" ] && (cd "$case_dir/expected" && find . -type f | sort) > "$work/compared"
+: > "$work/unchecked"
+[ -f "$case_dir/unchecked" ] && sed 's|^|./|' "$case_dir/unchecked" > "$work/unchecked"
+sort "$work/compared" "$work/unchecked" > "$work/wanted"
 compare "$work/wanted" "$work/produced" "set of output files"
 while IFS= read -r f; do
   [ -f "$work/run/$f" ] && compare "$case_dir/expected/$f" "$work/run/$f" "output file $f"
-done < "$work/wanted"
+done < "$work/compared"
 exit $failed

@@ -1,24 +1,30 @@
 #!/usr/bin/env python3
 """Checks a --model-json document against the other outputs of the same run.
 
-usage: agree.py RUN_DIR MODEL VERBOSE SVG
+usage: agree.py RUN_DIR MODEL VERBOSE SVG MEMORY_SVG
 
+SVG is the run's --schedule-svg picture, MEMORY_SVG its --memory-svg map.
 Every object number in the model equals the one the verbose dump (-e) lists
 and opens an object in its partition's block of the integrate file; every
 kernel object number opens an object in the integrate file's kernel block,
 the one the partition's object links or maps to; every window equals a bar
 of the schedule picture (data-*) and the marks of period starts agree;
-every size and SHA-256 equals that of the file on disk. Prints each
-disagreement and exits 1 if there was one.
+every placement of the memory section equals a bar of the memory map, one
+for one (space, first address, length, kind, partition, and the name and
+file:line its hover text gives); every size and SHA-256 equals that of the
+file on disk. Prints each disagreement and exits 1 if there was one.
 """
 import collections
 import hashlib
+import html
 import json
 import os
 import re
 import sys
 
-run_dir, model_path, verbose_path, svg_path = sys.argv[1:5]
+if len(sys.argv) != 6:
+    sys.exit(__doc__)
+run_dir, model_path, verbose_path, svg_path, memory_svg_path = sys.argv[1:6]
 model = json.load(open(model_path, encoding="utf-8"))
 faults = []
 
@@ -161,8 +167,37 @@ marks = len(re.findall(r'class="period-start"[^>]*/>(?!<text)', svg))
 if marks != period_starts:
     fault(f"period starts: {period_starts} in the model, {marks} marks in the picture")
 
+# Placements against the memory map's bars. The map names a partition as
+# the configuration does: the kernel partition by its KernelUserName.
+lookup = {p["name"]: p["KernelUserName"] if p["KernelPartition"] else p["name"] for p in model["partitions"]}
+placements = collections.Counter()
+for space in ("physical", "virtual"):
+    for e in model["memory"][space]:
+        partition = lookup.get(e["partition"], e["partition"])
+        if e["kind"] == "pool":
+            name = f"memory pool of {partition}"
+        elif e["kind"] == "stack":
+            name = f"stack of * {e['name']} of {partition}"
+        else:
+            name = f"{e['kind']} {e['name']} of {partition}"
+        placements[(partition if space == "virtual" else space, int(e["first"], 16), int(e["length"], 16), e["kind"],
+                    partition, name, f"{e['file']}:{e['line']}")] += 1
+placed = collections.Counter()
+memory_svg = open(memory_svg_path, encoding="utf-8").read()
+for m in re.finditer(r'<g><title>([^<]*)</title><rect class="placement"([^>]*)>', memory_svg):
+    a = dict(re.findall(r'data-([a-z-]+)="([^"]*)"', m.group(2)))
+    # Name, kind and partition, range, size, file:line, then any findings.
+    tip = html.unescape(m.group(1)).split("\n")
+    name = re.sub(r"^stack of (?:process|task) ", "stack of * ", tip[0])
+    placed[(html.unescape(a["space"]), int(a["first"], 16), int(a["length"], 16), a["kind"],
+            html.unescape(a["partition"]), name, tip[4] if len(tip) > 4 else None)] += 1
+unmatched = (placements - placed) + (placed - placements)
+for key in sorted(unmatched, key=str):
+    fault(f"placement {key}: {placements[key]} in the model, {placed[key]} bars in the memory map")
+
 for text in faults:
     print(f"FAIL: {model_path}: {text}")
 if not faults:
-    print(f"{model_path}: {checked} objects, {sum(windows.values())} window bars agree")
+    print(f"{model_path}: {checked} objects, {sum(windows.values())} window bars, "
+          f"{sum(placements.values())} placements agree")
 sys.exit(1 if faults else 0)
