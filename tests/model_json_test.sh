@@ -22,7 +22,7 @@ command -v python3 > /dev/null || { echo "FAIL: python3 is not installed (script
 # run NAME INPUT_DIR ARGS...: translates in two fresh copies, with the dump,
 # the picture, the memory map and the model, and in a third without the map,
 # which must change nothing else: not the files, nor the model beyond naming
-# the map among the arguments and the outputs.
+# the map among the arguments, the settings and the outputs.
 run() {
   local name=$1 input=$2
   shift 2
@@ -51,6 +51,8 @@ arguments = mapped["arguments"]
 at = arguments.index("--memory-svg")
 mapped["arguments"] = arguments[:at] + arguments[at + 2:]
 mapped["outputs"] = [e for e in mapped["outputs"] if e["file"] != "memory.svg"]
+if mapped["settings"].pop("MemorySvgFileName") != "memory.svg" or plain["settings"].pop("MemorySvgFileName"):
+    sys.exit(1)
 sys.exit(mapped != plain)
 PY
 }

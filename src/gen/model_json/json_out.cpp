@@ -53,10 +53,13 @@ void JsonOut::Close(char bracket) {
     // Empty: "{}" or "[]" on the line it opened on.
     text_ += bracket;
   } else {
-    first_ = true;  // no comma before the closing line
-    char* p = Separator(1);
-    *p = bracket;
-    text_.Commit(p + 1);
+    // The closing line: a new line and the opening line's indentation (the
+    // document's own closing brace too, at none).
+    const size_t length = 1 + 2 * depth_;
+    char* p = text_.Reserve(length + 1);
+    std::memcpy(p, kBreak + 1, length);
+    p[length] = bracket;
+    text_.Commit(p + length + 1);
   }
   first_ = false;
   // The document ends with a new line.

@@ -106,7 +106,6 @@ class JsonOut {
   // indentation (the model nests far less than 30 levels), and room for
   // `size` more bytes after them.
   char* Separator(size_t size) {
-    static constexpr char kBreak[] = ",\n                                                            ";
     if (depth_ == 0) return text_.Reserve(size);  // the document's first line
     const size_t skip = first_ ? 1 : 0;
     const size_t length = 2 - skip + 2 * depth_;
@@ -123,6 +122,9 @@ class JsonOut {
   void HexString(uint64_t magnitude, bool negative);
   void Open(char bracket);
   void Close(char bracket);
+
+  // A comma, a new line and the indentation of up to 29 levels.
+  static constexpr char kBreak[] = ",\n                                                            ";
 
   OutputStream& out_;
   TextBuffer& text_;

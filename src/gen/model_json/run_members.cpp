@@ -55,8 +55,10 @@ void WriteLongOptionsAndModule(ModelWriter& w, const ModuleSettings& s) {
   w.json.Member("VerboseDump", VerboseDumpName(s.Verbose));
   w.json.Member("Diagnostics", s.Diagnostics == DiagnosticsLayout::Gnu ? "gnu" : "classic");
   w.json.Member("CheckSchedule", CheckModeName(s.CheckSchedule));
+  w.json.Member("CheckMemory", CheckModeName(s.CheckMemory));
   w.OptionalString("DepFileName", !s.DepFileName.empty(), s.DepFileName);
   w.OptionalString("ScheduleSvgFileName", !s.ScheduleSvgFileName.empty(), s.ScheduleSvgFileName);
+  w.OptionalString("MemorySvgFileName", !s.MemorySvgFileName.empty(), s.MemorySvgFileName);
   w.OptionalString("SarifFileName", !s.SarifFileName.empty(), s.SarifFileName);
   w.json.Member("ModelJsonFileName", s.ModelJsonFileName);
   w.OptionalString("ModuleName", !s.ModuleName.empty(), s.ModuleName);
