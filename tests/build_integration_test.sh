@@ -2,13 +2,9 @@
 # The CMake example under examples/cmake, built with Ninja and with Makefiles:
 # the first build translates, a second does nothing, and touching the
 # included schedule file translates again through the depfile.
-set -u
+. "$(dirname "$0")/lib/test_setup.sh"
 bin=$1
 examples=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 
 # A copy, so that touching the include leaves the sources alone.
 cp -R "$examples/cmake" "$work/src"
@@ -30,4 +26,4 @@ for generator in "${generators[@]}"; do
   cmake --build "$build" > "$work/log" 2>&1
   grep -q "Translating module.xml" "$work/log" || fail "$generator: editing the include did not translate again"
 done
-exit $failed
+finish

@@ -2,12 +2,9 @@
 # Installing puts the command, its manual page, the schema of the
 # configuration files and the schema of its --model-json documents under the
 # prefix; the page reads cleanly and lists every long option.
-set -u
+. "$(dirname "$0")/lib/test_setup.sh"
 build=$1
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+prefix=$work
 cmake --install "$build" --prefix "$prefix" > /dev/null || fail "install"
 [ -x "$prefix/bin/cfgxlate" ] || fail "no bin/cfgxlate"
 page=$prefix/share/man/man1/cfgxlate.1
@@ -27,4 +24,4 @@ xmllint --noout "$prefix/share/cfgxlate/catalog.xml" || fail "share/cfgxlate/cat
 for option in --print-schema --version --depfile --schedule-svg --model-json --diagnostics -outputdir -z -32 -help; do
   grep -q -- "${option//-/\\\\-}" "$page" || fail "the page does not list $option"
 done
-exit $failed
+finish

@@ -7,19 +7,10 @@
 # written under the name as given and not by a failed run; with
 # --check-memory the example's faulty placements carry their rules.
 # usage: memory_svg_test.sh CFGXLATE EXAMPLE_XML
-set -u
+. "$(dirname "$0")/lib/test_setup.sh"
 bin=$1
 example=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-for tool in xmllint rsvg-convert; do
-  command -v "$tool" > /dev/null || { echo "FAIL: $tool is not installed (scripts/test.sh installs it)"; exit 1; }
-done
+require_tools xmllint rsvg-convert
 
 # Partition i has its own MiB at base = 0x80000000 + i * 0x100000: a pool
 # of 0x10000 at base, a process stack of 0x1000 (0x2000 with its margin,
@@ -123,5 +114,4 @@ if (cd "$work/failed" && "$bin" -outputdir "$work/failed" --memory-svg failed.sv
 fi
 [ ! -e "$work/failed/failed.svg" ] || fail "a failed run wrote its map"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "ok"
+finish ok

@@ -6,11 +6,9 @@
 # runs and must print the lines shown under it. Lines with jq run when jq is
 # installed (scripts/test.sh installs it).
 # usage: model_json_readme_test.sh CFGXLATE README EXAMPLE_XML
-set -u
+. "$(dirname "$0")/lib/test_setup.sh"
 abs() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 bin=$(abs "$1") readme=$(abs "$2") example=$(abs "$3")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin" "$work/run/examples"
 ln -s "$bin" "$work/bin/cfgxlate"
 export PATH="$work/bin:$PATH"
@@ -31,7 +29,7 @@ cfgxlate --model-json module.json examples/module.xml && mv module.json before.j
 awk '/^## /{in_section = ($0 == "## Model of the run")} in_section' "$readme" |
   awk '/^```console$/{block = 1; next} /^```$/{block = 0} block' > "$work/session"
 [ -s "$work/session" ] || { echo "FAIL: no console block in the section"; exit 1; }
-failures=0 commands=0
+commands=0
 check() {  # command, expected output file
   [ -z "$1" ] && return
   if [[ $1 == jq* ]] && ! command -v jq > /dev/null; then
@@ -58,5 +56,4 @@ while IFS= read -r line; do
   fi
 done < "$work/session"
 check "$command" "$work/expected"
-[ $failures -eq 0 ] && echo "ran: $commands commands of the README"
-exit $((failures > 0))
+finish "ran: $commands commands of the README"

@@ -6,18 +6,11 @@
 # same files, and the schema validates it. A failed run
 # leaves no model; the model is written under the name as given.
 # usage: model_json_test.sh CFGXLATE GOLDEN_DIR EXAMPLES_DIR SCHEMA
-set -u
+. "$(dirname "$0")/lib/test_setup.sh"
 abs() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 bin=$(abs "$1") golden=$(abs "$2") examples=$(abs "$3") schema=$(abs "$4")
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-command -v python3 > /dev/null || { echo "FAIL: python3 is not installed (scripts/test.sh installs it)"; exit 1; }
+require_tools python3
 
 # run NAME INPUT_DIR ARGS...: translates in two fresh copies, with the dump,
 # the picture, the memory map and the model, and in a third without the map,
@@ -114,5 +107,4 @@ else
 fi
 
 models=$(ls "$work"/*.1/model.json | wc -l)
-[ $failures -eq 0 ] && echo "checked: $models models"
-exit $((failures > 0))
+finish "checked: $models models"

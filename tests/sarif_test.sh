@@ -15,16 +15,9 @@
 # an "Unable to open file:" error, status 1; a "--sarif" that is the value of
 # a switch names no log, also when decoding stops before that switch.
 # usage: sarif_test.sh CFGXLATE CASE_DIR
-set -u
+. "$(dirname "$0")/lib/test_setup.sh"
 bin=$(realpath "$1")
 case_dir=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 cp -R "$case_dir/module/." "$work/"
 # A module whose schedule check finds faults in it and in its include.
 cp "$case_dir/../golden/schedule_check_gnu_include/input/"*.xml "$work/"
@@ -237,5 +230,4 @@ sys.exit(1 if found else 0)
 EOF
 fi
 
-[ $failures = 0 ] && echo "sarif: all checks passed"
-exit $((failures > 0))
+finish "sarif: all checks passed"

@@ -5,19 +5,10 @@
 # window bar per window and core, is the same from run to run, and is not
 # written by a failed run.
 # usage: schedule_svg_test.sh CFGXLATE EXAMPLE_XML
-set -u
+. "$(dirname "$0")/lib/test_setup.sh"
 bin=$1
 example=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-for tool in xmllint rsvg-convert; do
-  command -v "$tool" > /dev/null || { echo "FAIL: $tool is not installed (scripts/test.sh installs it)"; exit 1; }
-done
+require_tools xmllint rsvg-convert
 
 # A module of a kernel and 30 partitions on 4 cores. Schedule 1, 50 ms:
 # sub-schedule 1 on cores 0,1 runs the kernel 0-2 ms, partitions 1-15 for
@@ -113,5 +104,4 @@ if (cd "$work/failed" && "$bin" -q0 -outputdir "$work/failed" --schedule-svg fai
 fi
 [ ! -e "$work/failed/failed.svg" ] || fail "a failed run wrote its picture"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "ok"
+finish ok

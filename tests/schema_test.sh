@@ -8,17 +8,10 @@
 #  - each wrong case of schema/wrong_cases.txt is refused by the schema at
 #    the line the case names, and refused or warned about there by -ea.
 # usage: schema_test.sh CFGXLATE BENCH_GEN SOURCE_DIR
-set -u
+. "$(dirname "$0")/lib/test_setup.sh"
 bin=$(realpath "$1")
 gen=$(realpath "$2")
 src=$(realpath "$3")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-fail() {
-  echo "FAIL: $*"
-  failed=1
-}
 
 schema=$work/schema.xsd
 "$bin" --print-schema > "$schema" || fail "--print-schema ended with status $?"
@@ -103,4 +96,4 @@ rm -rf "$work/run" && mkdir "$work/run" && cp "$src/tests/schema/base.xml" "$wor
 validate_inputs "$work/run" base.xml || fail "base.xml gives messages under -ea"
 
 echo "$validated files of $clean_runs golden cases, the examples and the bench modules validate; $cases wrong cases"
-exit $failed
+finish

@@ -1,6 +1,7 @@
 #include "hm/hm_entries.h"
 
 #include <cctype>
+#include <iterator>
 
 #include "core/diagnostics.h"
 #include "model/hm.h"
@@ -9,10 +10,13 @@
 
 namespace cfgxlate {
 
+static_assert(kModuleActionReset == 0 && kModuleActionShutdown == 1 && kModuleActionIgnore == 2,
+              "kModuleRecoveryActions lists the actions by value");
+
 int ModuleRecoveryActionValue(const char* value) {
-  if (StartsWith(value, "RESET")) return kModuleActionReset;
-  if (StartsWith(value, "SHUTDOWN")) return kModuleActionShutdown;
-  if (StartsWith(value, "IGNORE")) return kModuleActionIgnore;
+  for (int action = 0; action < static_cast<int>(std::size(kModuleRecoveryActions)); ++action) {
+    if (StartsWith(value, kModuleRecoveryActions[action])) return action;
+  }
   return -1;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/context.h"
@@ -14,8 +15,20 @@ namespace cfgxlate {
 // The child element of every health-monitoring table.
 inline constexpr std::string_view kErrorActionSpellings[] = {"<ErrorAction "};
 
-// RESET 0, SHUTDOWN 1, IGNORE 2 for a value beginning with the keyword
-// (case-sensitive); -1 for anything else.
+// The module recovery actions, each at the position of its value
+// (kModuleActionReset, kModuleActionShutdown, kModuleActionIgnore), tested
+// in this order.
+inline constexpr const char* kModuleRecoveryActions[] = {"RESET", "SHUTDOWN", "IGNORE"};
+
+// The ErrorLevel keywords: a multi-partition table takes MODULE or
+// PARTITION, a partition table PROCESS or PARTITION, and an UnspecifiedAction
+// of PARTITION hands the errors to the partition. Like the actions above,
+// a value is taken when it begins with the keyword (case-sensitive).
+enum ErrorLevelKeyword : size_t { kModuleLevel, kPartitionLevel, kProcessLevel };
+inline constexpr const char* kErrorLevels[] = {"MODULE", "PARTITION", "PROCESS"};
+
+// The position in kModuleRecoveryActions of the first keyword the value
+// begins with (case-sensitive); -1 for anything else.
 int ModuleRecoveryActionValue(const char* value);
 
 // True when the value begins with the keyword, ignoring letter case.

@@ -20,7 +20,7 @@ void ReadMultiPartitionErrorAction(TranslationContext& ctx, const char* line, Mu
   const char* level = FindAttribute(ctx, line, "ErrorLevel");
   if (level == nullptr) FatalError(ctx, "Incorrect ErrorAction entry.", "ErrorLevel not defined:", line);
   int action;
-  if (StartsWith(level, "MODULE")) {
+  if (StartsWith(level, kErrorLevels[kModuleLevel])) {
     const char* value = FindAttribute(ctx, line, "ModuleRecoveryAction");
     if (value == nullptr) {
       FatalError(ctx, "Incorrect ErrorAction entry.",
@@ -28,7 +28,7 @@ void ReadMultiPartitionErrorAction(TranslationContext& ctx, const char* line, Mu
     }
     action = ModuleRecoveryActionValue(value);
     if (action < 0) FatalError(ctx, "Incorrect ErrorAction entry.", "Invalid ModuleRecoveryAction action:", line);
-  } else if (StartsWith(level, "PARTITION")) {
+  } else if (StartsWith(level, kErrorLevels[kPartitionLevel])) {
     action = kMultiActionPartition;
   } else {
     FatalError(ctx, "Incorrect ErrorAction entry.", "ErrorLevel value not \"MODULE\" or \"PARTITION\":", line);
@@ -54,7 +54,7 @@ void ReadMultiPartitionHMTable(TranslationContext& ctx, const char* tag_line) {
   }
   int fill = kModuleActionReset;
   if (const char* value = FindAttribute(ctx, tag_line, "UnspecifiedAction")) {
-    fill = StartsWith(value, "PARTITION") ? kMultiActionPartition : ModuleRecoveryActionValue(value);
+    fill = StartsWith(value, kErrorLevels[kPartitionLevel]) ? kMultiActionPartition : ModuleRecoveryActionValue(value);
     if (fill < 0) FatalError(ctx, "Invalid UnspecifiedAction value:", tag_line);
   }
   std::memset(table.Actions, fill, sizeof(table.Actions));

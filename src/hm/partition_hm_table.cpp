@@ -50,31 +50,44 @@ std::vector<PartitionRecord*> BindPartitions(TranslationContext& ctx, PartitionH
   return bound;
 }
 
+// What the kernel partition and error 8 refuse of a recovery action.
+void CheckRecoveryAction(TranslationContext& ctx, int32_t action, int32_t error, bool kernel, const char* line) {
+  switch (action) {
+    case kPartitionActionIdle:
+      if (kernel) FatalError(ctx, "Cannot specify IDLE as a PartitionRecoveryAction for a kernel partition:", line);
+      break;
+    case kPartitionActionWarmStart:
+      if (kernel) {
+        FatalError(ctx, "Cannot specify WARM_START as a PartitionRecoveryAction for a kernel partition:", line);
+      }
+      break;
+    case kPartitionActionColdStart:
+      if (kernel) {
+        FatalError(
+            ctx,
+            "Cannot specify COLD_START or COLD_RESTART as a PartitionRecoveryAction for a kernel partition:", line);
+      }
+      break;
+    case kPartitionActionIgnore:
+      if (error == 8) {
+        FatalError(ctx, "Incorrect PartitionRecoveryAction entry.",
+                   "Error 8 (CheckSuccess Failure) cannot be ignored:", line);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 // The recovery value of a PartitionRecoveryAction (letter case ignored).
 uint8_t RecoveryAction(TranslationContext& ctx, const char* value, int32_t error, bool kernel, const char* line) {
-  if (BeginsWithIgnoreCase(value, "IDLE")) {
-    if (kernel) FatalError(ctx, "Cannot specify IDLE as a PartitionRecoveryAction for a kernel partition:", line);
-    return kPartitionActionIdle;
+  const KeywordValue* action =
+      FindKeyword(kPartitionRecoveryActions, [value](const char* word) { return BeginsWithIgnoreCase(value, word); });
+  if (action == nullptr) {
+    FatalError(ctx, "Incorrect ErrorAction entry.", "Incorrect or misspelled PartitionRecoveryAction:", line);
   }
-  if (BeginsWithIgnoreCase(value, "WARM_START") || BeginsWithIgnoreCase(value, "WARM_RESTART")) {
-    if (kernel) FatalError(ctx, "Cannot specify WARM_START as a PartitionRecoveryAction for a kernel partition:", line);
-    return kPartitionActionWarmStart;
-  }
-  if (BeginsWithIgnoreCase(value, "COLD_START") || BeginsWithIgnoreCase(value, "COLD_RESTART")) {
-    if (kernel) {
-      FatalError(
-          ctx, "Cannot specify COLD_START or COLD_RESTART as a PartitionRecoveryAction for a kernel partition:", line);
-    }
-    return kPartitionActionColdStart;
-  }
-  if (BeginsWithIgnoreCase(value, "IGNORE")) {
-    if (error == 8) {
-      FatalError(ctx, "Incorrect PartitionRecoveryAction entry.",
-                 "Error 8 (CheckSuccess Failure) cannot be ignored:", line);
-    }
-    return kPartitionActionIgnore;
-  }
-  FatalError(ctx, "Incorrect ErrorAction entry.", "Incorrect or misspelled PartitionRecoveryAction:", line);
+  CheckRecoveryAction(ctx, action->value, error, kernel, line);
+  return static_cast<uint8_t>(action->value);
 }
 
 void ReadPartitionErrorAction(TranslationContext& ctx, const char* line, PartitionHMTableRecord& table,
@@ -87,14 +100,14 @@ void ReadPartitionErrorAction(TranslationContext& ctx, const char* line, Partiti
   const char* level_value = FindAttribute(ctx, line, "ErrorLevel");
   if (level_value == nullptr) FatalError(ctx, "Incorrect ErrorAction entry.", "ErrorLevel not defined:", line);
   uint8_t level;
-  if (StartsWith(level_value, "PROCESS")) {
+  if (StartsWith(level_value, kErrorLevels[kProcessLevel])) {
     if (error == 8) {
       FatalError(ctx, "Incorrect ErrorAction entry.",
                  "Error 8 (CheckSuccess Failure) must be handled as a PARTITION or MODULE level error:", line);
     }
     for (PartitionRecord* partition : bound) partition->ProcessLevelErrors |= 1u << (31 - error);
     level = kPartitionLevelProcess;
-  } else if (StartsWith(level_value, "PARTITION")) {
+  } else if (StartsWith(level_value, kErrorLevels[kPartitionLevel])) {
     level = 0;
   } else {
     FatalError(ctx, "Incorrect ErrorAction entry.", "Invalid ErrorLevel specification:", line);

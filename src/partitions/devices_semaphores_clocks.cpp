@@ -38,16 +38,16 @@ void ReadSemaphoreKind(TranslationContext& ctx, const char* tag_line, SemaphoreR
   if (kind == nullptr) FatalError(ctx, "Required Kind field missing:", tag_line);
   const std::string text = AttributeText(kind);
   if (EqualsIgnoreCase(text, "Binary")) FatalError(ctx, "Binary semaphores not supported:", tag_line);
-  if (EqualsIgnoreCase(text, "Counting")) {
-    semaphore.Kind = kCountingSemaphore;
+  const KeywordValue* match =
+      FindKeyword(kSemaphoreKinds, [&text](const char* word) { return EqualsIgnoreCase(text, word); });
+  if (match == nullptr) FatalError(ctx, "Invalid Semaphore Kind value:", tag_line);
+  semaphore.Kind = match->value;
+  if (semaphore.Kind == kCountingSemaphore) {
     if (const char* initial = FindAttribute(ctx, tag_line, "InitialValue")) semaphore.Value = LeadingInteger(initial);
-  } else if (EqualsIgnoreCase(text, "HighestLocker")) {
-    semaphore.Kind = kHighestLockerSemaphore;
+  } else {
     const char* priority = FindAttribute(ctx, tag_line, "Priority");
     if (priority == nullptr) FatalError(ctx, "Required Priority field missing for HighestLocker Semaphore:", tag_line);
     semaphore.Value = LeadingInteger(priority);
-  } else {
-    FatalError(ctx, "Invalid Semaphore Kind value:", tag_line);
   }
 }
 

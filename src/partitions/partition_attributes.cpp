@@ -1,5 +1,7 @@
 #include "partitions/partition_attributes.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "core/diagnostics.h"
@@ -180,7 +182,8 @@ void ReadRemainingAttributes(TranslationContext& ctx, const char* tag_line, Part
   if (const char* value = FindAttribute(ctx, tag_line, "DebuggerMayHalt")) {
     p.DebuggerMayHalt = AttributeText(value);
     p.DebuggerMayHaltGiven = true;
-    if (p.DebuggerMayHalt != "Always" && p.DebuggerMayHalt != "Never" && p.DebuggerMayHalt != "AfterInit") {
+    if (std::none_of(std::begin(kDebuggerMayHaltValues), std::end(kDebuggerMayHaltValues),
+                     [&p](const char* word) { return p.DebuggerMayHalt == word; })) {
       FatalError(ctx, "Invalid DebuggerMayHalt specifier", "Must be one of \"Always\", \"Never\" or \"AfterInit\"",
                  tag_line);
     }

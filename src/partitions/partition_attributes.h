@@ -18,6 +18,10 @@ inline constexpr std::string_view kPartitionDefinitionSpellings[] = {"<Partition
 inline constexpr const char* kSetAffinityPermissions[] = {"NOT_PERMITTED", "INIT_ONLY", "ALL_MODES"};
 inline constexpr const char* kLockingDisciplines[] = {"NON_BLOCKING", "BLOCKING_PRIORITY", "BLOCKING_FIFO"};
 
+// The DebuggerMayHalt values; the whole value must be one, letter case
+// counting.
+inline constexpr const char* kDebuggerMayHaltValues[] = {"Always", "Never", "AfterInit"};
+
 void ReadPartitionAttributes(TranslationContext& ctx, const char* tag_line, PartitionRecord& partition);
 
 }  // namespace cfgxlate

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "core/diagnostics.h"
@@ -13,6 +14,8 @@
 namespace cfgxlate {
 
 namespace oa = object_attributes;
+
+static_assert(kSourcePort == 0 && kDestinationPort == 1, "kPortDirections lists the directions by value");
 
 namespace {
 
@@ -37,8 +40,9 @@ int32_t ReadDirection(TranslationContext& ctx, const char* tag_line, const char*
   const char* value = FindAttribute(ctx, tag_line, "Direction");
   if (value == nullptr) FatalError(ctx, "Required Direction field missing:", tag_line);
   const std::string text = AttributeText(value);
-  if (text == "SOURCE") return kSourcePort;
-  if (text == "DESTINATION") return kDestinationPort;
+  for (int32_t direction = 0; direction < static_cast<int32_t>(std::size(kPortDirections)); ++direction) {
+    if (text == kPortDirections[direction]) return direction;
+  }
   FatalError(ctx, invalid_message, tag_line);
 }
 

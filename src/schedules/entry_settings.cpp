@@ -33,14 +33,9 @@ void ReadSetModuleSchedule(TranslationContext& ctx, PartitionScheduleScope& scop
 }
 
 int32_t MatchScheduleChangeAction(TranslationContext& ctx, const char* value, const char* tag_line) {
-  if (BeginsWithIgnoreCase(value, "IGNORE")) return kScheduleChangeIgnore;
-  if (BeginsWithIgnoreCase(value, "IDLE")) return kScheduleChangeIdle;
-  if (BeginsWithIgnoreCase(value, "WARM_START") || BeginsWithIgnoreCase(value, "WARM_RESTART")) {
-    return kScheduleChangeWarmStart;
-  }
-  if (BeginsWithIgnoreCase(value, "COLD_START") || BeginsWithIgnoreCase(value, "COLD_RESTART")) {
-    return kScheduleChangeColdStart;
-  }
+  const KeywordValue* action =
+      FindKeyword(kScheduleChangeActions, [value](const char* word) { return BeginsWithIgnoreCase(value, word); });
+  if (action != nullptr) return action->value;
   FatalError(ctx, "Incorrect ScheduleChangeAction:", tag_line);
 }
 

@@ -2,9 +2,15 @@
 
 #include <cctype>
 #include <iterator>
+#include <string_view>
 
+#include "hm/hm_entries.h"
+#include "hm/partition_hm_table.h"
+#include "partitions/devices_semaphores_clocks.h"
 #include "partitions/memory_access.h"
 #include "partitions/partition_attributes.h"
+#include "partitions/ports.h"
+#include "schedules/entry_settings.h"
 
 namespace cfgxlate {
 
@@ -28,8 +34,50 @@ std::string Alternatives(const std::vector<std::string>& words, bool any_case) {
 }
 
 template <size_t N>
+std::vector<std::string> Words(const char* const (&keywords)[N]) {
+  return std::vector<std::string>(std::begin(keywords), std::end(keywords));
+}
+
+template <size_t N>
+std::vector<std::string> Words(const KeywordValue (&keywords)[N]) {
+  std::vector<std::string> words;
+  for (const KeywordValue& row : keywords) words.emplace_back(row.word);
+  return words;
+}
+
+template <size_t N>
 std::string KeywordPattern(const char* const (&keywords)[N]) {
-  return Alternatives(std::vector<std::string>(std::begin(keywords), std::end(keywords)), true);
+  return Alternatives(Words(keywords), true);
+}
+
+// A value that begins with one of the words, anything after it.
+std::string BeginningPattern(const std::vector<std::string>& words, bool any_case) {
+  return "(" + Alternatives(words, any_case) + ").*";
+}
+
+// True when every word of `a` is in `b`.
+template <size_t N, size_t M>
+constexpr bool WordsIn(const KeywordValue (&a)[N], const KeywordValue (&b)[M]) {
+  for (const KeywordValue& row : a) {
+    bool found = false;
+    for (const KeywordValue& other : b) found = found || std::string_view(row.word) == other.word;
+    if (!found) return false;
+  }
+  return true;
+}
+
+// One type serves PartitionRecoveryAction and ScheduleChangeAction, which
+// take the same words, tested in different orders.
+static_assert(WordsIn(kPartitionRecoveryActions, kScheduleChangeActions) &&
+                  WordsIn(kScheduleChangeActions, kPartitionRecoveryActions),
+              "PartitionAction is written from the recovery actions alone");
+
+// What a multi-partition table's UnspecifiedAction may begin with: a module
+// action, or the PARTITION level that hands the errors to the partition.
+std::vector<std::string> UnspecifiedActions() {
+  std::vector<std::string> words = Words(kModuleRecoveryActions);
+  words.emplace_back(kErrorLevels[kPartitionLevel]);
+  return words;
 }
 
 std::string BooleanPattern() { return Alternatives({"true", "false"}, true); }
@@ -61,23 +109,23 @@ std::vector<ValueType> BuildValueTypes() {
        AnyCase("all") + "|[0-9]*(,[0-9]*)*"},
       {ValueKind::kAccessList, "AccessList", "Access keywords joined by underscores, such as Read_Write_Execute",
        AccessPattern()},
-      {ValueKind::kDirection, "Direction", "SOURCE or DESTINATION", "SOURCE|DESTINATION"},
+      {ValueKind::kDirection, "Direction", "SOURCE or DESTINATION", Alternatives(Words(kPortDirections), false)},
       {ValueKind::kPermissions, "Permissions", "NONE, READ or READ_WRITE, in any letter case",
        AnyCase("NONE") + "|" + AnyCase("READ") + "(_.*)?"},
       {ValueKind::kSelector, "NumberOrAll", "A number, or All for every one", AnyCase("All") + "|" + number32},
       {ValueKind::kModuleAction, "ModuleAction", "RESET, SHUTDOWN or IGNORE",
-       "(" + Alternatives({"RESET", "SHUTDOWN", "IGNORE"}, false) + ").*"},
+       BeginningPattern(Words(kModuleRecoveryActions), false)},
       {ValueKind::kUnspecifiedAction, "UnspecifiedAction", "RESET, SHUTDOWN, IGNORE or PARTITION",
-       "(" + Alternatives({"RESET", "SHUTDOWN", "IGNORE", "PARTITION"}, false) + ").*"},
+       BeginningPattern(UnspecifiedActions(), false)},
       {ValueKind::kErrorLevel, "ErrorLevel", "MODULE, PARTITION or PROCESS",
-       "(" + Alternatives({"MODULE", "PARTITION", "PROCESS"}, false) + ").*"},
+       BeginningPattern(Words(kErrorLevels), false)},
       {ValueKind::kPartitionAction, "PartitionAction",
        "IDLE, WARM_START, WARM_RESTART, COLD_START, COLD_RESTART or IGNORE, in any letter case",
-       "(" + Alternatives({"IDLE", "WARM_START", "WARM_RESTART", "COLD_START", "COLD_RESTART", "IGNORE"}, true) +
-           ").*"},
+       BeginningPattern(Words(kPartitionRecoveryActions), true)},
       {ValueKind::kSemaphoreKind, "SemaphoreKind", "Counting or HighestLocker, in any letter case",
-       Alternatives({"Counting", "HighestLocker"}, true)},
-      {ValueKind::kDebuggerMayHalt, "DebuggerMayHalt", "Always, Never or AfterInit", "Always|Never|AfterInit"},
+       Alternatives(Words(kSemaphoreKinds), true)},
+      {ValueKind::kDebuggerMayHalt, "DebuggerMayHalt", "Always, Never or AfterInit",
+       Alternatives(Words(kDebuggerMayHaltValues), false)},
       {ValueKind::kSetAffinityPermission, "SetAffinityPermission",
        "NOT_PERMITTED, INIT_ONLY or ALL_MODES, in any letter case", KeywordPattern(kSetAffinityPermissions)},
       {ValueKind::kLockingDiscipline, "LockingDiscipline",

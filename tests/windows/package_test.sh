@@ -2,10 +2,8 @@
 # The Windows command needs no DLL beside it (only Windows' own), and the
 # release archive holds it and the manual as HTML.
 # usage: package_test.sh BUILD_DIR   (the cross build, after cpack)
-set -u
+. "$(dirname "$0")/../lib/test_setup.sh"
 build=$1
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 
 dlls=$(x86_64-w64-mingw32-objdump -p "$build/cfgxlate.exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z')
 [ -n "$dlls" ] || fail "no DLL list in $build/cfgxlate.exe"
@@ -26,4 +24,4 @@ if [ -f "$zip" ]; then
 else
   fail "no $zip"
 fi
-exit $failed
+finish

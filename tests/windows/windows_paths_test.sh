@@ -8,17 +8,14 @@
 # cases (its partitions in an include saved with "\r\n" line ends), so every
 # output must be that case's expected file, byte for byte.
 # usage: windows_paths_test.sh CFGXLATE_EXE EXPECTED_DIR   (WINEPREFIX set)
-set -u
+. "$(dirname "$0")/../lib/test_setup.sh"
 exe=$1
 expected=$2
 here=$(cd "$(dirname "$0")" && pwd)
 drive_c=${WINEPREFIX:?}/drive_c
 # Folders on drive C: of this run only.
 tag=cfgxlate-test-$$
-work=$(mktemp -d)
 trap 'rm -rf "$work" "$drive_c/$tag"' EXIT
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 
 # The working directory has a blank and a "#", which the depfile escapes.
 run_dir="$work/my build#1"
@@ -138,4 +135,4 @@ exe=cfgxlate.exe
 translate -b 4 module.xml
 expect_run 1 "cfgxlate: error: Line 1 - BackgroundMaxPriority must be positive and odd
 " "started as cfgxlate.exe"
-exit $failed
+finish
