@@ -9,9 +9,9 @@ cd "$(dirname "$0")/.."
 # What the tests need: GoogleTest; xmllint and rsvg-convert for the schedule
 # picture; ninja and make for the build-system test; groff for the manual
 # (with its HTML device for the Windows package); MinGW-w64, Wine and unzip
-# for the Windows command; npm for the SARIF and JSON Schema validators;
-# python3 and jq for the --model-json tests; clang-format and clang-tidy for
-# the style step.
+# for the Windows command; npm for the SARIF validator; python3, its JSON
+# Schema package and jq for the --model-json tests; clang-format and
+# clang-tidy for the style step.
 packages=()
 ls /usr/lib/*/cmake/GTest/GTestConfig.cmake /usr/lib/cmake/GTest/GTestConfig.cmake >/dev/null 2>&1 ||
   packages+=(libgtest-dev)
@@ -25,6 +25,9 @@ command -v wine >/dev/null || command -v wine64 >/dev/null || packages+=(wine wi
 command -v unzip >/dev/null || packages+=(unzip)
 command -v npx >/dev/null || packages+=(npm)
 command -v python3 >/dev/null || packages+=(python3)
+# The --model-json test validates with Debian's JSON Schema package, which
+# the system's Python sees.
+/usr/bin/python3 -c 'import jsonschema' 2>/dev/null || packages+=(python3-jsonschema)
 command -v jq >/dev/null || packages+=(jq)
 command -v clang-format >/dev/null || packages+=(clang-format)
 command -v clang-tidy >/dev/null || packages+=(clang-tidy)
@@ -36,11 +39,6 @@ sarif_validator=@microsoft/sarif-multitool@5.7.0
 npx --no-install "$sarif_validator" --help >/dev/null 2>&1 ||
   npx --yes "$sarif_validator" --help >/dev/null 2>&1 ||
   echo "the npm registry cannot be reached: the --sarif test runs without the SARIF validator"
-# The JSON Schema validator for the --model-json test, from npm as well.
-model_validator=(-p ajv-cli@5.0.0 -p ajv-formats@3.0.1 ajv)
-npx --no-install "${model_validator[@]}" help >/dev/null 2>&1 ||
-  npx --yes "${model_validator[@]}" help >/dev/null 2>&1 ||
-  echo "the npm registry cannot be reached: the --model-json test runs without the schema validator"
 
 jobs=$(nproc 2>/dev/null || echo 2)
 build() {  # directory, extra cmake arguments...

@@ -92,18 +92,18 @@ echo stale > "$work/failed/model.json"
 [ "$(cat "$work/failed/model.json")" = stale ] || fail "a failed run changed the model file"
 ls "$work/failed" | grep -q '\.tmp' && fail "a failed run left a temporary"
 
-# Every model validates against the schema (skipped only when the npm
-# registry could not be reached to install the validator).
-validator=(npx --no-install -p ajv-cli@5.0.0 -p ajv-formats@3.0.1 ajv)
-if "${validator[@]}" help > /dev/null 2>&1; then
-  for model in "$work"/*.1/model.json; do
-    "${validator[@]}" validate --spec=draft2020 -c ajv-formats -s "$schema" -d "$model" > "$work/ajv.txt" 2>&1 ||
-      { fail "$model does not validate"; cat "$work/ajv.txt"; }
-  done
-  "${validator[@]}" validate --spec=draft2020 -s "$schema" -d "$work/wrong_digest.json" > /dev/null 2>&1 &&
-    fail "the schema accepts a malformed SHA-256"
+# Every model validates against the schema, with Debian's JSON Schema
+# package (under the system's Python when another python3 comes first).
+schema_python=
+for python in python3 /usr/bin/python3; do
+  "$python" -c 'import jsonschema' 2> /dev/null && { schema_python=$python; break; }
+done
+if [ -z "$schema_python" ]; then
+  fail "python3-jsonschema is not installed (scripts/test.sh installs it)"
 else
-  echo "the JSON Schema validator is not installed (no npm registry): models are not validated"
+  "$schema_python" "$here/model_json/validate.py" "$schema" "$work"/*.1/model.json || fail "a model does not validate"
+  "$schema_python" "$here/model_json/validate.py" "$schema" "$work/wrong_digest.json" > /dev/null &&
+    fail "the schema accepts a malformed SHA-256"
 fi
 
 models=$(ls "$work"/*.1/model.json | wc -l)

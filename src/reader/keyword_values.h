@@ -24,4 +24,14 @@ const KeywordValue* FindKeyword(const KeywordValue (&table)[N], Match matches) {
   return nullptr;
 }
 
+// The word a stored value is written back as: that of the first row with
+// the value (a table lists the preferred spelling first); nullptr when none.
+template <size_t N>
+constexpr const char* KeywordOf(const KeywordValue (&table)[N], int32_t value) {
+  for (const KeywordValue& row : table) {
+    if (row.value == value) return row.word;
+  }
+  return nullptr;
+}
+
 }  // namespace cfgxlate

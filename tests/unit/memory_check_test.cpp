@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <deque>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,20 +17,7 @@
 namespace cfgxlate::test {
 namespace {
 
-TEST(MemoryCheck, RuleTableIsWhatTheManualAndReadmeSay) {
-  const std::string manual = DocumentText("doc/cfgxlate.1");
-  const std::string readme = DocumentText("README.md");
-  ASSERT_FALSE(manual.empty());
-  std::set<std::string> ids;
-  for (size_t i = 0; i < kMemoryRuleCount; ++i) {
-    const MemoryRuleInfo& info = MemoryRules()[i];
-    EXPECT_EQ(static_cast<size_t>(info.rule), i) << info.id;
-    EXPECT_TRUE(ids.insert(info.id).second) << info.id;
-    EXPECT_NE(manual.find(std::string("B ") + info.id + " " + info.description + " " + info.help), std::string::npos)
-        << info.id;
-    EXPECT_NE(readme.find(std::string("`") + info.id + "`"), std::string::npos) << info.id;
-  }
-}
+TEST(MemoryCheck, RuleTableIsWhatTheManualAndReadmeSay) { ExpectRulesDocumented(MemoryRules(), kMemoryRuleCount); }
 
 // Placements built by hand, each read at a tag of its own.
 class Layout {

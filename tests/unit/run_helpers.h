@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -136,6 +137,25 @@ inline std::string DocumentText(const std::string& relative_path) {
     }
   }
   return text;
+}
+
+// A check's rule table as the manual page and the README document it: each
+// row at its own position with an identifier of its own, the manual's line
+// "B ID DESCRIPTION HELP" and the README's `ID`.
+template <typename RuleInfo>
+void ExpectRulesDocumented(const RuleInfo* rules, size_t count) {
+  const std::string manual = DocumentText("doc/cfgxlate.1");
+  const std::string readme = DocumentText("README.md");
+  ASSERT_FALSE(manual.empty());
+  std::set<std::string> ids;
+  for (size_t i = 0; i < count; ++i) {
+    const RuleInfo& info = rules[i];
+    EXPECT_EQ(static_cast<size_t>(info.rule), i) << info.id;
+    EXPECT_TRUE(ids.insert(info.id).second) << info.id;
+    EXPECT_NE(manual.find(std::string("B ") + info.id + " " + info.description + " " + info.help), std::string::npos)
+        << info.id;
+    EXPECT_NE(readme.find(std::string("`") + info.id + "`"), std::string::npos) << info.id;
+  }
 }
 
 }  // namespace cfgxlate::test

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <climits>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -157,18 +156,7 @@ TEST(ScheduleCheck, ErrorFormWritesNothingAndOtherValuesAreRefused) {
 }
 
 TEST(ScheduleCheck, RuleTableIsWhatTheManualAndReadmeSay) {
-  const std::string manual = DocumentText("doc/cfgxlate.1");
-  const std::string readme = DocumentText("README.md");
-  ASSERT_FALSE(manual.empty());
-  std::set<std::string> ids;
-  for (size_t i = 0; i < kScheduleRuleCount; ++i) {
-    const ScheduleRuleInfo& info = ScheduleRules()[i];
-    EXPECT_EQ(static_cast<size_t>(info.rule), i) << info.id;
-    EXPECT_TRUE(ids.insert(info.id).second) << info.id;
-    EXPECT_NE(manual.find(std::string("B ") + info.id + " " + info.description + " " + info.help), std::string::npos)
-        << info.id;
-    EXPECT_NE(readme.find(std::string("`") + info.id + "`"), std::string::npos) << info.id;
-  }
+  ExpectRulesDocumented(ScheduleRules(), kScheduleRuleCount);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "hm/hm_entries.h"
+#include "hm/partition_hm_table.h"
+
 namespace cfgxlate {
 
 namespace {
@@ -10,8 +13,7 @@ namespace {
 // passed to the partition); null for a module-table entry that nothing
 // specified.
 void WriteModuleAction(ModelWriter& w, uint8_t action) {
-  static constexpr const char* kNames[] = {"RESET", "SHUTDOWN", "IGNORE", "PARTITION"};
-  w.json.String(kNames[action & 3]);
+  w.json.String(action == kMultiActionPartition ? kErrorLevels[kPartitionLevel] : kModuleRecoveryActions[action & 3]);
 }
 
 void WriteModuleTable(ModelWriter& w) {
@@ -60,12 +62,10 @@ void WriteMultiPartitionTables(ModelWriter& w) {
 // An entry of a partition table: the level the error is handled at and the
 // recovery action (null when none is configured).
 void WritePartitionEntry(ModelWriter& w, uint8_t entry) {
-  static constexpr const char* kActions[] = {nullptr, "IDLE", "WARM_START", "COLD_START", "IGNORE"};
-  const uint8_t action = entry & 7;
+  const char* action = KeywordOf(kPartitionRecoveryActions, entry & 7);
   w.json.BeginObject();
   w.json.Member("ErrorLevel", (entry & kPartitionLevelProcess) != 0 ? "PROCESS" : "PARTITION");
-  const bool configured = action >= 1 && action <= 4;
-  w.OptionalString("PartitionRecoveryAction", configured, configured ? kActions[action] : "");
+  w.OptionalString("PartitionRecoveryAction", action != nullptr, action != nullptr ? action : "");
   w.json.EndObject();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "schedules/entry_settings.h"
 #include "schedules/exact_times.h"
 
 namespace cfgxlate {
@@ -31,16 +32,8 @@ void WriteTime(ModelWriter& w, std::string_view text_name, std::string_view ns_n
 }
 
 const char* ScheduleChangeActionName(int32_t action) {
-  switch (action) {
-    case kScheduleChangeIdle:
-      return "IDLE";
-    case kScheduleChangeWarmStart:
-      return "WARM_START";
-    case kScheduleChangeColdStart:
-      return "COLD_START";
-    default:
-      return "IGNORE";
-  }
+  const char* word = KeywordOf(kScheduleChangeActions, action);
+  return word != nullptr ? word : "IGNORE";
 }
 
 // -1 is the keyword `none`; 0 in `given` means not given.
